@@ -1,0 +1,38 @@
+// The expected listings, worked out apart from the program's table: the
+// binomials by their product formula, Fibonacci by its recurrence.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline std::int64_t binomial(int n, int k)
+{
+	std::int64_t c = 1;
+	for (int t = 1; t <= k; ++t)
+		c = c * (n - k + t) / t;
+	return c;
+}
+
+inline std::string triangle_rows(int n)
+{
+	std::string rows;
+	for (int i = 0; i < n; ++i) {
+		for (int k = 0; k <= i; ++k)
+			rows += std::to_string(binomial(i, k)) + "  ";
+		rows += "\n";
+	}
+	return rows;
+}
+
+inline std::string fibonacci_lines(int n)
+{
+	std::string lines = "1=Fibo(1)\n";
+	std::int64_t previous = 1, current = 1;
+	for (int l = 2; l <= n; ++l) {
+		lines += std::to_string(current) + "=Fibo(" + std::to_string(l) + ")\n";
+		std::int64_t next = previous + current;
+		previous = current;
+		current = next;
+	}
+	return lines;
+}
