@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -27,15 +26,14 @@ void make_pipe(int fds[2])
 
 // Feeds input and drains both outputs together, so that neither side can
 // block the other on a full pipe.
-void exchange(int in, std::string_view input, int out, std::string* out_text,
-              int err, std::string& err_text)
+void exchange(int in, std::string_view input, int out, int err, run_result& result)
 {
 	pollfd fds[3] = {{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};
 	if (input.empty()) {
 		close(in);
 		fds[0].fd = -1;
 	}
-	std::string* sinks[3] = {nullptr, out_text, &err_text};
+	std::string* sinks[3] = {nullptr, &result.out, &result.err};
 	while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
 		if (poll(fds, 3, -1) < 0) {
 			if (errno == EINTR)
@@ -108,7 +106,7 @@ run_result run_program(const std::string& path, std::string_view input, stdout_t
 		close(out[1]);
 
 	run_result result{};
-	exchange(in[1], input, out[0], &result.out, err[0], result.err);
+	exchange(in[1], input, out[0], err[0], result);
 
 	int status;
 	while (waitpid(pid, &status, 0) < 0)
