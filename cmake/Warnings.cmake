@@ -1,13 +1,8 @@
-# Warnings for the project's own targets; fatal when TRIUNGHI_WERROR is on.
+# Warnings for the project's own targets; fatal when TRIUNGHI_WERROR is on,
+# as the strict preset and CI have it.
 include_guard(GLOBAL)
 
-# CI sets CI=true, and there a warning must fail the build.
-if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
-	set(_triunghi_werror_default ON)
-else()
-	set(_triunghi_werror_default OFF)
-endif()
-option(TRIUNGHI_WERROR "Treat compiler warnings as errors" ${_triunghi_werror_default})
+option(TRIUNGHI_WERROR "Treat compiler warnings as errors" OFF)
 
 function(triunghi_warnings target)
 	if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

@@ -2,8 +2,12 @@
 
 #include <istream>
 
+namespace triunghi {
+
+namespace {
+
 // The value of c as a digit of base, or -1 if it is none.
-static int digit_value(int c, std::uint32_t base)
+int digit_value(int c, std::uint32_t base)
 {
 	std::uint32_t d;
 	if (c >= '0' && c <= '9')
@@ -16,6 +20,8 @@ static int digit_value(int c, std::uint32_t base)
 		return -1;
 	return d < base ? static_cast<int>(d) : -1;
 }
+
+}  // namespace
 
 std::istream& read_size(std::istream& in, std::int16_t& n)
 {
@@ -64,3 +70,5 @@ std::istream& read_size(std::istream& in, std::int16_t& n)
 	in.setstate(state);
 	return in;
 }
+
+}  // namespace triunghi

@@ -1,9 +1,13 @@
 #include "triangle.hpp"
 
+#include <cassert>
 #include <ostream>
+
+namespace triunghi {
 
 void fill(table& a, std::int16_t n)
 {
+	assert(n <= max_size);
 	// The zeros above the diagonal are read by the diagonal sums.
 	for (std::int16_t i = 1; i <= n; ++i)
 		for (std::int16_t j = 1; j <= n; ++j)
@@ -28,12 +32,16 @@ void write_triangle(std::ostream& out, const table& a, std::int16_t n)
 
 // Adds the low 16 bits of an entry with 16-bit wrap-around, done unsigned
 // so that it is well defined.
-static std::int16_t add_low16(std::int16_t s, std::int32_t entry)
+namespace {
+
+std::int16_t add_low16(std::int16_t s, std::int32_t entry)
 {
 	auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s) +
 	                                      static_cast<std::uint16_t>(entry));
 	return static_cast<std::int16_t>(sum);
 }
+
+}  // namespace
 
 void write_fibonacci(std::ostream& out, const table& a, std::int16_t n)
 {
@@ -45,3 +53,5 @@ void write_fibonacci(std::ostream& out, const table& a, std::int16_t n)
 		out << s << "=Fibo(" << l << ")" << std::endl;
 	}
 }
+
+}  // namespace triunghi

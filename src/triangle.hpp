@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+namespace triunghi {
+
 // Rows and columns are numbered from 1; index 0 is never used, so the
 // table holds triangles of size 1 to max_size.
 using table = std::int32_t[20][20];
@@ -21,3 +23,5 @@ void write_triangle(std::ostream& out, const table& a, std::int16_t n);
 // Writes "1=Fibo(1)", then F(l) for l = 2..n as the sum of the l-th shallow
 // diagonal of the table filled for the same n.
 void write_fibonacci(std::ostream& out, const table& a, std::int16_t n);
+
+}  // namespace triunghi

@@ -1,10 +1,14 @@
 #include "process.hpp"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -24,43 +28,218 @@ void make_pipe(int fds[2])
 		fail("pipe2");
 }
 
-// Feeds input and drains both outputs together, so that neither side can
-// block the other on a full pipe.
-void exchange(int in, std::string_view input, int out, int err, run_result& result)
+// The test's environment with TERM replaced by the one asked for.
+std::vector<std::string> environment(const std::optional<std::string>& term)
 {
-	pollfd fds[3] = {{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};
-	if (input.empty()) {
-		close(in);
-		fds[0].fd = -1;
+	std::vector<std::string> env;
+	for (char** e = environ; *e; ++e)
+		if (std::strncmp(*e, "TERM=", 5) != 0)
+			env.emplace_back(*e);
+	if (term)
+		env.push_back("TERM=" + *term);
+	return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings)
+{
+	std::vector<char*> p;
+	for (auto& s : strings)
+		p.push_back(s.data());
+	p.push_back(nullptr);
+	return p;
+}
+
+// Fills a terminal's output until it takes no more, as when its output is
+// stopped and nobody reads it.  The kernel moves what was written on to the
+// reading side a little later, so the filling goes on until a pause frees
+// no more room.
+void fill_until_full(int slave)
+{
+	fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+	char block[256] = {};
+	for (bool took = true; took;) {
+		took = false;
+		for (std::size_t size = sizeof block; size > 0; size /= 2)
+			while (write(slave, block, size) > 0)
+				took = true;
+		usleep(20000);
 	}
-	std::string* sinks[3] = {nullptr, &result.out, &result.err};
-	while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
-		if (poll(fds, 3, -1) < 0) {
-			if (errno == EINTR)
-				continue;
+}
+
+struct spawned {
+	pid_t pid = -1;
+	int in = -1;      // the write end of standard input's pipe
+	int out = -1;     // the read end of standard output's pipe
+	int err = -1;     // our end of standard error's socket
+	int master = -1;  // the pseudo-terminal's master side, read
+	int held = -1;    // the same, held open but never read
+};
+
+// Gives the program's descriptor `fd` the channel `c`; `ours` gets the end
+// that the test keeps, and `theirs` collects what to close after spawning.
+void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, int& ours,
+             std::vector<int>& theirs)
+{
+	int ends[2];
+	switch (c) {
+	case channel::pipe:
+	case channel::broken:
+		if (fd == STDERR_FILENO) {
+			if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+				fail("socketpair");
+		} else {
+			make_pipe(ends);
+		}
+		if (fd == STDIN_FILENO) {
+			std::swap(ends[0], ends[1]);
+			fcntl(ends[0], F_SETFL, O_NONBLOCK);  // feeding must never block
+		}
+		ours = ends[0];
+		theirs.push_back(ends[1]);
+		posix_spawn_file_actions_adddup2(&actions, ends[1], fd);
+		break;
+	case channel::terminal:
+	case channel::stopped:
+		posix_spawn_file_actions_adddup2(&actions, slave, fd);
+		break;
+	case channel::dev_full:
+		posix_spawn_file_actions_addopen(&actions, fd, "/dev/full", O_WRONLY, 0);
+		break;
+	case channel::closed:
+		posix_spawn_file_actions_addclose(&actions, fd);
+		break;
+	case channel::directory:
+		posix_spawn_file_actions_addopen(&actions, fd, "/", O_RDONLY | O_DIRECTORY, 0);
+		break;
+	}
+}
+
+spawned start(const std::string& path, const launch& how)
+{
+	std::signal(SIGPIPE, SIG_IGN);  // the program may stop reading its input
+
+	spawned s;
+	int slave = -1;
+	const std::array<channel, 3> channels = {how.in, how.out, how.err};
+	bool terminal = false, stopped = false;
+	for (channel c : channels) {
+		terminal |= c == channel::terminal;
+		stopped |= c == channel::stopped;
+	}
+	if (terminal || stopped) {
+		winsize size{24, 80, 0, 0};
+		if (openpty(&s.master, &slave, nullptr, nullptr, &size) != 0)
+			fail("openpty");
+		fcntl(s.master, F_SETFD, FD_CLOEXEC);
+		fcntl(slave, F_SETFD, FD_CLOEXEC);
+		if (stopped)
+			fill_until_full(slave);
+	}
+
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	std::vector<int> theirs;
+	connect(actions, STDIN_FILENO, how.in, slave, s.in, theirs);
+	connect(actions, STDOUT_FILENO, how.out, slave, s.out, theirs);
+	connect(actions, STDERR_FILENO, how.err, slave, s.err, theirs);
+
+	// The child starts with every signal at its default action and none
+	// blocked, whatever the test runner has set, unless asked otherwise.
+	posix_spawnattr_t attr;
+	posix_spawnattr_init(&attr);
+	sigset_t defaults, none;
+	sigfillset(&defaults);
+	if (how.sigpipe_ignored)
+		sigdelset(&defaults, SIGPIPE);
+	sigemptyset(&none);
+	posix_spawnattr_setsigdefault(&attr, &defaults);
+	posix_spawnattr_setsigmask(&attr, &none);
+	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+	std::vector<std::string> argv_strings{path};
+	argv_strings.insert(argv_strings.end(), how.args.begin(), how.args.end());
+	std::vector<std::string> env_strings = environment(how.term);
+	auto argv = pointers(argv_strings);
+	auto envp = pointers(env_strings);
+	int rc = posix_spawn(&s.pid, path.c_str(), &actions, &attr, argv.data(), envp.data());
+	posix_spawn_file_actions_destroy(&actions);
+	posix_spawnattr_destroy(&attr);
+	for (int fd : theirs)
+		close(fd);
+	if (slave >= 0)
+		close(slave);
+	if (rc != 0) {
+		errno = rc;
+		fail("posix_spawn");
+	}
+	if (how.out == channel::broken) {
+		close(s.out);
+		s.out = -1;
+	}
+	if (stopped)
+		std::swap(s.master, s.held);  // closing it would hang the terminal up
+	return s;
+}
+
+void close_slot(pollfd& p)
+{
+	close(p.fd);
+	p.fd = -1;
+}
+
+// Feeds the input and drains every output together, so that nothing can
+// block on a full pipe, until the program has closed all of them.  Input for
+// the terminal is typed once the prompt shows, where the user would type.
+// The wait is a guard against a hung program, not a measure of speed.
+void exchange(spawned& s, const launch& how, run_result& r)
+{
+	enum { in, out, err, master };
+	std::array<pollfd, 4> fds = {{{s.in, POLLOUT, 0}, {s.out, POLLIN, 0}, {s.err, POLLIN, 0},
+	                              {s.master, POLLIN, 0}}};
+	std::string_view piped = how.in == channel::pipe ? std::string_view(how.input) : "";
+	if (fds[in].fd >= 0 && piped.empty())
+		close_slot(fds[in]);
+	bool typed = how.in != channel::terminal;
+	const std::string& prompt_seen_on = how.out == channel::terminal ? r.screen : r.out;
+
+	while (fds[in].fd >= 0 || fds[out].fd >= 0 || fds[err].fd >= 0 || fds[master].fd >= 0) {
+		if (!typed && (prompt_seen_on.find("triunghiului") != std::string::npos ||
+		               (how.out != channel::terminal && how.out != channel::pipe))) {
+			if (write(fds[master].fd, how.input.data(), how.input.size()) !=
+			    static_cast<ssize_t>(how.input.size()))
+				fail("typing");
+			typed = true;
+		}
+		int ready = poll(fds.data(), fds.size(), 20000);
+		if (ready < 0 && errno == EINTR)
+			continue;
+		if (ready < 0)
 			fail("poll");
+		if (ready == 0) {
+			kill(s.pid, SIGKILL);
+			throw std::runtime_error("the program hung; screen so far: " + r.screen);
 		}
-		if (fds[0].fd >= 0 && fds[0].revents) {
-			ssize_t w = write(in, input.data(), input.size());
+		if (fds[in].fd >= 0 && fds[in].revents) {
+			ssize_t w = write(fds[in].fd, piped.data(), piped.size());
 			if (w > 0)
-				input.remove_prefix(static_cast<std::size_t>(w));
+				piped.remove_prefix(static_cast<std::size_t>(w));
 			if (w < 0 && errno != EINTR && errno != EAGAIN)
-				input = {};  // the program stopped reading: that is its right
-			if (input.empty()) {
-				close(in);
-				fds[0].fd = -1;
-			}
+				piped = {};  // the program stopped reading: that is its right
+			if (piped.empty())
+				close_slot(fds[in]);
 		}
-		for (int k = 1; k < 3; ++k) {
+		std::string* sinks[] = {nullptr, &r.out, &r.err, &r.screen};
+		for (int k : {out, err, master}) {
 			if (fds[k].fd < 0 || !fds[k].revents)
 				continue;
 			char buf[4096];
-			ssize_t r = read(fds[k].fd, buf, sizeof buf);
-			if (r > 0) {
-				sinks[k]->append(buf, static_cast<std::size_t>(r));
-			} else if (r == 0 || errno != EINTR) {
-				close(fds[k].fd);
-				fds[k].fd = -1;
+			ssize_t got = read(fds[k].fd, buf, sizeof buf);
+			if (got > 0) {
+				sinks[k]->append(buf, static_cast<std::size_t>(got));
+				if (k == err)
+					r.err_writes.emplace_back(buf, static_cast<std::size_t>(got));
+			} else if (got == 0 || errno != EINTR) {
+				close_slot(fds[k]);  // EIO on the master: the terminal is gone
 			}
 		}
 	}
@@ -68,50 +247,20 @@ void exchange(int in, std::string_view input, int out, int err, run_result& resu
 
 }  // namespace
 
-run_result run_program(const std::string& path, std::string_view input, stdout_to where)
+run_result run_program(const std::string& path, const launch& how)
 {
-	std::signal(SIGPIPE, SIG_IGN);
-
-	int in[2], out[2] = {-1, -1}, err[2];
-	make_pipe(in);
-	make_pipe(err);
-	posix_spawn_file_actions_t actions;
-	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-	posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-	switch (where) {
-	case stdout_to::pipe:
-		make_pipe(out);
-		posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-		break;
-	case stdout_to::dev_full:
-		posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-		break;
-	case stdout_to::closed:
-		posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-		break;
-	}
-
-	char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-	pid_t pid;
-	int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-	posix_spawn_file_actions_destroy(&actions);
-	if (rc != 0) {
-		errno = rc;
-		fail("posix_spawn");
-	}
-	close(in[0]);
-	close(err[1]);
-	if (out[1] >= 0)
-		close(out[1]);
-
-	run_result result{};
-	exchange(in[1], input, out[0], err[0], result);
-
+	spawned s = start(path, how);
+	run_result r;
+	exchange(s, how, r);
 	int status;
-	while (waitpid(pid, &status, 0) < 0)
+	while (waitpid(s.pid, &status, 0) < 0)
 		if (errno != EINTR)
 			fail("waitpid");
-	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-	return result;
+	if (WIFEXITED(status))
+		r.status = WEXITSTATUS(status);
+	if (WIFSIGNALED(status))
+		r.signal = WTERMSIG(status);
+	if (s.held >= 0)
+		close(s.held);
+	return r;
 }

@@ -1,17 +1,41 @@
-// Runs a program with given bytes on standard input and collects what it
-// writes, the way a user's shell would.
+// Starts a program the way a user's shell would, with given bytes on
+// standard input or typed at a pseudo-terminal, and collects all it writes.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-struct run_result {
-	std::string out;
-	std::string err;
-	int status;  // the exit status, or 128 + the signal that ended it
+// Where a standard stream of the program goes.
+enum class channel {
+	pipe,       // a pipe (standard error: a socket that keeps each write apart)
+	terminal,   // the pseudo-terminal
+	dev_full,   // /dev/full: every write fails with ENOSPC
+	closed,     // no descriptor at all
+	directory,  // a directory opened for reading: every read fails with EISDIR
+	broken,     // a pipe whose reader is gone before the program writes
+	stopped,    // a terminal that takes no more output, opened non-blocking
 };
 
-enum class stdout_to { pipe, dev_full, closed };
+struct launch {
+	std::vector<std::string> args{};
+	// What standard input holds; on the terminal it is typed once the
+	// prompt has shown.
+	std::string input{};
+	channel in = channel::pipe;
+	channel out = channel::pipe;
+	channel err = channel::pipe;
+	std::optional<std::string> term{};  // TERM for the program, or none
+	bool sigpipe_ignored = false;     // else SIGPIPE has its default action
+};
 
-run_result run_program(const std::string& path, std::string_view input,
-                       stdout_to where = stdout_to::pipe);
+struct run_result {
+	std::string out;                      // standard output, when a pipe
+	std::string err;                      // standard error, when a pipe
+	std::vector<std::string> err_writes;  // the same, one entry per write
+	std::string screen;                   // all the terminal showed
+	int status = -1;                      // the exit status, or -1
+	int signal = 0;                       // the signal that ended it, or 0
+};
+
+run_result run_program(const std::string& path, const launch& how);

@@ -1,105 +1,165 @@
 // The built program as its users meet it: bytes in, bytes and a status out.
 #include <gtest/gtest.h>
 
+#include "cases.hpp"
+#include "options.hpp"
 #include "oracle.hpp"
 #include "process.hpp"
+#include "version.hpp"
 
+#include <csignal>
 #include <string>
 
 namespace {
 
 const std::string program = TRIUNGHI_BINARY;
 const std::string prompt = "Dati marimea triunghiului";
-const std::string not_a_number = "triunghi: se astepta un numar intreg\n";
-const std::string too_large = "triunghi: marimea cea mai mare este 19\n";
 
 std::string listing(int n)
 {
 	return prompt + triangle_rows(n) + fibonacci_lines(n);
 }
 
-struct session {
-	std::string input;
-	std::string out;
-	std::string err;
-	int status;
-};
+// Whatever the case, a diagnostic is one line in one write.
+void expect_outcome(const run_result& r, const std::string& out, const std::string& err,
+                    int status)
+{
+	EXPECT_EQ(r.out, out);
+	EXPECT_EQ(r.err, err);
+	EXPECT_LE(r.err_writes.size(), 1u);
+	EXPECT_EQ(r.status, status);
+	EXPECT_EQ(r.signal, 0);
+}
 
 TEST(Program, SizeFiveInFull)
 {
-	run_result r = run_program(program, "5\n");
-	EXPECT_EQ(r.out,
-	          "Dati marimea triunghiului1  \n"
-	          "1  1  \n"
-	          "1  2  1  \n"
-	          "1  3  3  1  \n"
-	          "1  4  6  4  1  \n"
-	          "1=Fibo(1)\n"
-	          "1=Fibo(2)\n"
-	          "2=Fibo(3)\n"
-	          "3=Fibo(4)\n"
-	          "5=Fibo(5)\n");
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, 0);
+	run_result r = run_program(program, {.input = "5\n"});
+	expect_outcome(r,
+	               "Dati marimea triunghiului1  \n"
+	               "1  1  \n"
+	               "1  2  1  \n"
+	               "1  3  3  1  \n"
+	               "1  4  6  4  1  \n"
+	               "1=Fibo(1)\n"
+	               "1=Fibo(2)\n"
+	               "2=Fibo(3)\n"
+	               "3=Fibo(4)\n"
+	               "5=Fibo(5)\n",
+	               "", 0);
 }
 
-TEST(Program, AnswersEveryKindOfInput)
+TEST(Program, FollowsTheTableOfCases)
 {
-	std::vector<session> sessions;
-	for (int n = 1; n <= 19; ++n)
-		sessions.push_back({std::to_string(n) + "\n", listing(n), "", 0});
-	const session others[] = {
-		{"0\n", listing(0), "", 0},
-		{"-0", listing(0), "", 0},
-		{"-7\n", listing(0), "", 0},
-		{"-32768", listing(0), "", 0},
-		{"\n\n  +3\n", listing(3), "", 0},
-		{"010", listing(8), "", 0},
-		{"0x13", listing(19), "", 0},
-		{"0X13", listing(19), "", 0},
-		{"08", listing(0), "", 0},
-		{"7abc\nnever read\n", listing(7), "", 0},
-		{"65541\n", listing(5), "", 0},
-		{"4 5 6\n", listing(4), "", 0},
-		{"20\n", prompt, too_large, 1},
-		{"0x14", prompt, too_large, 1},
-		{"32767", prompt, too_large, 1},
-		{"65555", listing(19), "", 0},  // 65536 + 19
-		{"", prompt, not_a_number, 1},
-		{"\n \n", prompt, not_a_number, 1},
-		{"abc\n", prompt, not_a_number, 1},
-		{"-\n", prompt, not_a_number, 1},
-		{"0x\n", prompt, not_a_number, 1},
-		{"\xff\xfe\x01", prompt, not_a_number, 1},
-	};
-	sessions.insert(sessions.end(), std::begin(others), std::end(others));
-
-	for (const auto& s : sessions) {
-		SCOPED_TRACE(testing::PrintToString(s.input));
-		run_result r = run_program(program, s.input);
-		EXPECT_EQ(r.out, s.out);
-		EXPECT_EQ(r.err, s.err);
-		EXPECT_EQ(r.status, s.status);
+	for (const program_case& c : read_program_cases(TRIUNGHI_CASES)) {
+		SCOPED_TRACE(c.format);
+		run_result r = run_program(program, {.input = c.input});
+		if (c.size >= 0)
+			expect_outcome(r, listing(c.size), "", c.status);
+		else
+			expect_outcome(r, prompt, c.message + "\n", c.status);
 	}
+}
+
+TEST(Program, AnswersOnlyASoleExactOption)
+{
+	const char* const help_argv[] = {"triunghi", "--help"};
+	const std::string help = triunghi::option_text(2, help_argv);
+	const std::string version = std::string("triunghi ") + TRIUNGHI_VERSION + "\n" +
+	                            TRIUNGHI_COPYRIGHT + "\nLicenta: MIT (Expat)\n";
+	struct {
+		std::vector<std::string> args;
+		std::string out;
+	} const command_lines[] = {
+		{{"--help"}, help},
+		{{"--version"}, version},
+		{{"--help", "x"}, listing(5)},
+		{{"x", "--help"}, listing(5)},
+		{{"--version", "--help"}, listing(5)},
+		{{"-h"}, listing(5)},
+		{{"--hel"}, listing(5)},
+		{{"--help="}, listing(5)},
+		{{"--"}, listing(5)},
+		{{"5"}, listing(5)},
+		{{"--bogus"}, listing(5)},
+		{{""}, listing(5)},
+	};
+	for (const auto& c : command_lines) {
+		SCOPED_TRACE(testing::PrintToString(c.args));
+		expect_outcome(run_program(program, {.args = c.args, .input = "5\n"}), c.out, "", 0);
+	}
+}
+
+TEST(Program, HelpIsPlainAsciiWithinEightyColumns)
+{
+	std::string help = run_program(program, {.args = {"--help"}}).out;
+	EXPECT_EQ(help.rfind("Utilizare: triunghi\n", 0), 0u);
+	EXPECT_NE(help.find("triunghi --version\n"), std::string::npos);
+	EXPECT_NE(help.find("man triunghi"), std::string::npos);
+	std::size_t column = 0;
+	for (char c : help) {
+		EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int(c);
+		column = c == '\n' ? 0 : column + 1;
+		EXPECT_LE(column, 80u);
+	}
+	EXPECT_EQ(help.back(), '\n');
 }
 
 TEST(Program, ReportsAFailedWrite)
 {
 	struct {
-		stdout_to where;
-		const char* reason;
-	} const targets[] = {
-		{stdout_to::dev_full, "No space left on device"},
-		{stdout_to::closed, "Bad file descriptor"},
+		channel out;
+		std::vector<std::string> args;
+		std::string reason;
+	} const cases[] = {
+		{channel::dev_full, {}, "No space left on device"},
+		{channel::closed, {}, "Bad file descriptor"},
+		{channel::dev_full, {"--help"}, "No space left on device"},
+		{channel::dev_full, {"--version"}, "No space left on device"},
+		{channel::closed, {"--version"}, "Bad file descriptor"},
 	};
-	for (const auto& t : targets) {
+	for (const auto& c : cases) {
 		for (const char* input : {"5\n", "0\n"}) {
-			SCOPED_TRACE(t.reason);
-			run_result r = run_program(program, input, t.where);
-			EXPECT_EQ(r.err, std::string("triunghi: eroare la scriere: ") + t.reason + "\n");
-			EXPECT_EQ(r.status, 1);
+			SCOPED_TRACE(c.reason + " " + testing::PrintToString(c.args) + " " + input);
+			run_result r = run_program(program, {.args = c.args, .input = input, .out = c.out});
+			expect_outcome(r, "", "triunghi: eroare la scriere: " + c.reason + "\n", 1);
 		}
 	}
+}
+
+TEST(Program, ReportsAFailedRead)
+{
+	struct {
+		channel in;
+		std::string reason;
+	} const cases[] = {
+		{channel::directory, "Is a directory"},
+		{channel::closed, "Bad file descriptor"},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.reason);
+		run_result r = run_program(program, {.in = c.in});
+		expect_outcome(r, prompt, "triunghi: eroare la citire: " + c.reason + "\n", 1);
+	}
+}
+
+TEST(Program, OutputClosedEarlyEndsItBySigpipeUnlessIgnored)
+{
+	run_result r = run_program(program, {.input = "19\n", .out = channel::broken});
+	EXPECT_EQ(r.signal, SIGPIPE);
+	EXPECT_EQ(r.err, "");
+
+	r = run_program(program,
+	                {.input = "19\n", .out = channel::broken, .sigpipe_ignored = true});
+	expect_outcome(r, "", "triunghi: eroare la scriere: Broken pipe\n", 1);
+}
+
+// A terminal that takes no output fails the clearing and the prompt with
+// EAGAIN; the program must give up on them and end, not spin.
+TEST(Program, EndsOnATerminalThatTakesNoOutput)
+{
+	run_result r =
+		run_program(program, {.input = "3\n", .out = channel::stopped, .term = "xterm"});
+	expect_outcome(r, "", "triunghi: eroare la scriere: Resource temporarily unavailable\n", 1);
 }
 
 }  // namespace

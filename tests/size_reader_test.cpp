@@ -9,6 +9,8 @@
 
 namespace {
 
+using triunghi::read_size;
+
 struct reading {
 	std::string input;
 	std::optional<std::int16_t> size;  // nothing: the read must fail
@@ -34,6 +36,31 @@ const reading readings[] = {
 	{"-0x13", -19, ""},
 	{"0xAbCz", 2748, "z"},
 	{"7abc\n", 7, "abc\n"},
+	// Each range of hexadecimal digits at both ends, and the characters
+	// just outside them after digits of each base.
+	{"0xa", 10, ""},
+	{"0xf", 15, ""},
+	{"0xA", 10, ""},
+	{"0xF", 15, ""},
+	{"0x09", 9, ""},
+	{"0x1:", 1, ":"},
+	{"0x1@", 1, "@"},
+	{"0x1`", 1, "`"},
+	{"0x1g", 1, "g"},
+	{"0x1G", 1, "G"},
+	{"19:", 19, ":"},
+	{"19@", 19, "@"},
+	{"19`", 19, "`"},
+	{"19a", 19, "a"},
+	{"19g", 19, "g"},
+	{"19G", 19, "G"},
+	{"017:", 15, ":"},
+	{"017a", 15, "a"},
+	{"017A", 15, "A"},
+	{"017g", 15, "g"},
+	{"0y3", 0, "y3"},
+	{"0a", 0, "a"},
+	{"0G", 0, "G"},
 	{"19.5", 19, ".5"},
 	// Wrap-around at 32 bits, then the low 16 bits.
 	{"65541", 5, ""},
@@ -70,6 +97,29 @@ TEST(ReadSize, FollowsTheTableOfInputs)
 		in.clear();
 		std::string rest{std::istreambuf_iterator<char>(in), {}};
 		EXPECT_EQ(rest, r.unread);
+	}
+}
+
+TEST(ReadSize, NoDigitIsAFailureNotAnError)
+{
+	std::istringstream in("abc");
+	std::int16_t n = 1234;
+	read_size(in, n);
+	EXPECT_EQ(in.rdstate(), std::ios::failbit);
+}
+
+TEST(ReadSize, LeavesAFailedStreamAndTheSizeAlone)
+{
+	for (auto state : {std::ios::failbit, std::ios::failbit | std::ios::eofbit, std::ios::badbit}) {
+		SCOPED_TRACE(state);
+		std::istringstream in("12");
+		in.setstate(state);
+		std::int16_t n = 1234;
+		read_size(in, n);
+		EXPECT_EQ(n, 1234);
+		EXPECT_EQ(in.rdstate(), state | std::ios::failbit);
+		in.clear();
+		EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "12");
 	}
 }
 

@@ -1,94 +1,75 @@
-// The program on a terminal: a pseudo-terminal stands in for the console.
+// The program on a terminal: a pseudo-terminal stands in for the console,
+// and each of the three standard streams may be on it or not.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <poll.h>
-#include <pty.h>
+#include "process.hpp"
+
+#include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 const std::string program = TRIUNGHI_BINARY;
+const std::string clear = "\033[H\033[2J";
+const std::string prompt = "Dati marimea triunghiului";
+const std::string too_large = "triunghi: marimea cea mai mare este 19";
+const std::string not_a_number = "triunghi: se astepta un numar intreg";
 
-// Reads what the terminal shows, until `wanted` appears or the program has
-// closed it.  The wait is a guard against a hung program, not a measure.
-bool read_screen(int master, std::string& screen, const std::string& wanted)
-{
-	while (wanted.empty() || screen.find(wanted) == std::string::npos) {
-		pollfd p{master, POLLIN, 0};
-		int ready = poll(&p, 1, 20000);
-		if (ready < 0 && errno == EINTR)
-			continue;
-		if (ready <= 0)
-			return false;
-		char buf[1024];
-		ssize_t r = read(master, buf, sizeof buf);
-		if (r < 0 && errno == EINTR)
-			continue;
-		if (r <= 0)
-			return wanted.empty();  // EIO: the program has ended
-		screen.append(buf, static_cast<std::size_t>(r));
-	}
-	return true;
-}
+// The listings of size 3 with the line ends a terminal shows.
+const std::string rows_on_terminal =
+	"1  \r\n1  1  \r\n1  2  1  \r\n1=Fibo(1)\r\n1=Fibo(2)\r\n2=Fibo(3)\r\n";
+const std::string rows_in_pipe = "1  \n1  1  \n1  2  1  \n1=Fibo(1)\n1=Fibo(2)\n2=Fibo(3)\n";
 
-struct terminal_session {
-	std::string before_typing;  // what shows while the program waits
-	std::string screen;         // everything, to the end
-	int status = -1;
+struct terminal_case {
+	const char* what;
+	std::optional<std::string> term;
+	channel in, out, err;
+	std::string input;   // typed on the terminal, or piped
+	std::string screen;  // all the terminal shows, echo included
+	std::string out_pipe;
+	std::string err_pipe;
+	int status;
 };
 
-terminal_session type_on_terminal(const char* term, const std::string& typed)
+constexpr channel tty = channel::terminal;
+constexpr channel pipe = channel::pipe;
+
+const terminal_case cases[] = {
+	// Which TERM clears the screen.
+	{"xterm", "xterm", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"another name", "ansi", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"TERM unset", std::nullopt, tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"TERM empty", "", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"dumb", "dumb", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	// Which stream is the terminal.  `triunghi > out.txt`, typed: no screen
+	// control in the file.
+	{"output redirected", "xterm", tty, pipe, tty, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
+	{"only output on the terminal", "xterm", pipe, tty, pipe, "3\n", clear + prompt + rows_on_terminal, "", "", 0},
+	{"only output, dumb", "dumb", pipe, tty, pipe, "3\n", prompt + rows_on_terminal, "", "", 0},
+	{"only input on the terminal", "xterm", tty, pipe, pipe, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
+	// A message starts on a new line only where the cursor stands right
+	// after the prompt.
+	{"piped, refused", "xterm", pipe, tty, tty, "20\n", clear + prompt + "\r\n" + too_large + "\r\n", "", "", 1},
+	{"typed, Enter", "xterm", tty, tty, tty, "abc\n", clear + prompt + "abc\r\n" + not_a_number + "\r\n", "", "", 1},
+	{"typed, refused", "xterm", tty, tty, tty, "20\n", clear + prompt + "20\r\n" + too_large + "\r\n", "", "", 1},
+	{"Ctrl-D at the prompt", "xterm", tty, tty, tty, "\x04", clear + prompt + "\r\n" + not_a_number + "\r\n", "", "", 1},
+	{"Ctrl-D after Enter", "xterm", tty, tty, tty, "\n\x04", clear + prompt + "\r\n" + not_a_number + "\r\n", "", "", 1},
+	{"Ctrl-D after digits", "xterm", tty, tty, tty, "20\x04\x04", clear + prompt + "20\r\n" + too_large + "\r\n", "", "", 1},
+	{"error not on the terminal", "xterm", pipe, tty, pipe, "20\n", clear + prompt, "", too_large + "\n", 1},
+	{"output not on the terminal", "xterm", pipe, pipe, tty, "20\n", too_large + "\r\n", prompt, "", 1},
+};
+
+TEST(Terminal, FollowsTheTableOfCases)
 {
-	terminal_session s;
-	int master;
-	pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-	if (pid < 0) {
-		ADD_FAILURE() << "forkpty: " << errno;
-		return s;
+	for (const terminal_case& c : cases) {
+		SCOPED_TRACE(c.what);
+		run_result r = run_program(
+			program, {.input = c.input, .in = c.in, .out = c.out, .err = c.err, .term = c.term});
+		EXPECT_EQ(r.screen, c.screen);
+		EXPECT_EQ(r.out, c.out_pipe);
+		EXPECT_EQ(r.err, c.err_pipe);
+		EXPECT_EQ(r.status, c.status);
 	}
-	if (pid == 0) {
-		setenv("TERM", term, 1);
-		execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-		_exit(127);
-	}
-	EXPECT_TRUE(read_screen(master, s.screen, "triunghiului")) << s.screen;
-	s.before_typing = s.screen;
-	EXPECT_EQ(write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-	EXPECT_TRUE(read_screen(master, s.screen, ""));
-	close(master);
-	int status;
-	if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-		s.status = WEXITSTATUS(status);
-	return s;
-}
-
-const std::string size_three_after_typing =
-	"3\r\n"  // the terminal's echo of what was typed
-	"1  \r\n"
-	"1  1  \r\n"
-	"1  2  1  \r\n"
-	"1=Fibo(1)\r\n"
-	"1=Fibo(2)\r\n"
-	"2=Fibo(3)\r\n";
-
-TEST(Terminal, ClearsTheScreenThenPromptsBeforeAnythingIsTyped)
-{
-	terminal_session s = type_on_terminal("xterm", "3\n");
-	EXPECT_EQ(s.before_typing, "\033[H\033[2JDati marimea triunghiului");
-	EXPECT_EQ(s.screen, s.before_typing + size_three_after_typing);
-	EXPECT_EQ(s.status, 0);
-}
-
-TEST(Terminal, DumbTerminalGetsNoEscapeSequence)
-{
-	terminal_session s = type_on_terminal("dumb", "3\n");
-	EXPECT_EQ(s.before_typing, "Dati marimea triunghiului");
-	EXPECT_EQ(s.screen, s.before_typing + size_three_after_typing);
-	EXPECT_EQ(s.status, 0);
 }
 
 }  // namespace

@@ -6,17 +6,27 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+using namespace triunghi;
+
+// A leftover unlike any binomial and unlike every other cell's, so that a
+// value copied from a neighbour shows as surely as a stray write.
+std::int32_t leftover(int i, int j)
+{
+	return 0x5a5a0000 + 100 * i + j;
+}
 
 // A table full of leftovers, as a local of main has before the fill.
 struct dirty_table : testing::Test {
 	table a;
 	void SetUp() override
 	{
-		for (auto& row : a)
-			for (auto& entry : row)
-				entry = 0x5a5a5a5a;
+		for (int i = 0; i < 20; ++i)
+			for (int j = 0; j < 20; ++j)
+				a[i][j] = leftover(i, j);
 	}
 };
 
@@ -37,7 +47,7 @@ TEST_F(dirty_table, FillTouchesOnlyTheSquareOfItsSize)
 	for (int i = 0; i < 20; ++i)
 		for (int j = 0; j < 20; ++j)
 			if (i == 0 || j == 0 || i > 4 || j > 4) {
-				EXPECT_EQ(a[i][j], 0x5a5a5a5a) << "[" << i << "][" << j << "]";
+				EXPECT_EQ(a[i][j], leftover(i, j)) << "[" << i << "][" << j << "]";
 			}
 }
 
@@ -50,9 +60,9 @@ TEST_F(dirty_table, NoSizeAtAllLeavesTheTableAlone)
 		write_fibonacci(out, a, n);
 		EXPECT_EQ(out.str(), "1=Fibo(1)\n");
 	}
-	for (auto& row : a)
-		for (auto entry : row)
-			ASSERT_EQ(entry, 0x5a5a5a5a);
+	for (int i = 0; i < 20; ++i)
+		for (int j = 0; j < 20; ++j)
+			ASSERT_EQ(a[i][j], leftover(i, j));
 }
 
 TEST_F(dirty_table, TriangleRowsEndInTwoBlanks)
@@ -79,6 +89,33 @@ TEST_F(dirty_table, DiagonalSumsAreTheFibonacciNumbers)
 
 	EXPECT_EQ(out.str(), fibonacci_lines(max_size));
 	EXPECT_NE(out.str().find("\n4181=Fibo(19)\n"), std::string::npos);
+}
+
+// Sees each flush, and what had been written by then.
+struct flush_recorder : std::stringbuf {
+	std::vector<std::string> flushed_at;
+	int sync() override
+	{
+		flushed_at.push_back(str());
+		return 0;
+	}
+};
+
+// Every line is flushed as it ends, and nothing else is: each flush comes
+// right after a line end, and there is one for every line.
+TEST_F(dirty_table, EveryLineIsFlushedWhenItEnds)
+{
+	fill(a, 6);
+	flush_recorder buf;
+	std::ostream out(&buf);
+	write_triangle(out, a, 6);
+	write_fibonacci(out, a, 6);
+	const std::string all = buf.str();
+	std::vector<std::string> line_ends;
+	for (std::size_t at = all.find('\n'); at != std::string::npos; at = all.find('\n', at + 1))
+		line_ends.push_back(all.substr(0, at + 1));
+	EXPECT_EQ(line_ends.size(), 12u);
+	EXPECT_EQ(buf.flushed_at, line_ends);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "options.hpp"
+
+#include <cstring>
+
+#include "version.hpp"
+
+namespace triunghi {
+
+namespace {
+
+const char help[] =
+	"Utilizare: triunghi\n"
+	"           triunghi --help\n"
+	"           triunghi --version\n"
+	"\n"
+	"Cere marimea unui triunghi, apoi scrie atatea randuri din triunghiul lui\n"
+	"Pascal si numerele Fibonacci, fiecare ca suma unei diagonale a lui.\n"
+	"\n"
+	"Marimea este un numar intreg citit de la intrarea standard, dupa spatii\n"
+	"albe: un semn + sau - la alegere, apoi 0x sau 0X pentru baza 16, 0 pentru\n"
+	"baza 8, alta cifra pentru baza 10. Citirea se opreste inaintea primului\n"
+	"caracter care nu e cifra; se pastreaza ultimii 16 biti ai numarului, cu\n"
+	"semn. Marimea cea mai mare este 19; o marime de 0 sau mai mica scrie\n"
+	"doar 1=Fibo(1).\n"
+	"\n"
+	"Optiuni:\n"
+	"  --help     scrie acest ajutor si iese\n"
+	"  --version  scrie versiunea si iese\n"
+	"Alte argumente sunt ignorate.\n"
+	"\n"
+	"Stari de iesire:\n"
+	"  0  listele au fost scrise\n"
+	"  1  marime peste 19, niciun numar, eroare la citire sau la scriere\n"
+	"\n"
+	"Mai multe: man triunghi\n";
+
+// The version proper stands after the last blank of the first line.
+const char version[] =
+	"triunghi " TRIUNGHI_VERSION "\n"
+	TRIUNGHI_COPYRIGHT "\n"
+	"Licenta: MIT (Expat)\n";
+
+}  // namespace
+
+const char* option_text(int argc, const char* const argv[])
+{
+	if (argc != 2)
+		return nullptr;
+	if (std::strcmp(argv[1], "--help") == 0)
+		return help;
+	if (std::strcmp(argv[1], "--version") == 0)
+		return version;
+	return nullptr;
+}
+
+}  // namespace triunghi
