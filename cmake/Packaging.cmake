@@ -1,0 +1,32 @@
+# The packages users install: a Debian package for the Debian build, a zip
+# of the static executable for the Windows build. Both take their version
+# from project() and their terms from LICENSE.
+include_guard(GLOBAL)
+
+set(TRIUNGHI_MAINTAINER "The triunghi authors <triunghi@users.noreply.example.org>"
+	CACHE STRING "The maintainer named in the Debian package")
+
+set(CPACK_PACKAGE_NAME triunghi)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The triunghi authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_SOURCE_GENERATOR "")
+
+if(WIN32)
+	# One folder, triunghi-<version>-win64/, holding the executable and the
+	# two texts with the line ends Windows editors expect.
+	configure_file(docs/README.windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+	configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+	install(FILES "${PROJECT_BINARY_DIR}/README.txt" "${PROJECT_BINARY_DIR}/LICENSE.txt" DESTINATION .)
+	set(CPACK_GENERATOR ZIP)
+	set(CPACK_PACKAGE_FILE_NAME "triunghi-${PROJECT_VERSION}-win64")
+	set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+	set(CPACK_STRIP_FILES ON)
+elseif(TRIUNGHI_DEBIAN)
+	include(DebianPackage)
+else()
+	set(CPACK_GENERATOR TGZ)
+endif()
+
+include(CPack)
