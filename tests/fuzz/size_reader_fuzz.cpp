@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 	std::istringstream in(input);
 	std::int16_t n = 1234;
-	bool ok = static_cast<bool>(read_size(in, n));
+	bool ok = static_cast<bool>(triunghi::read_size(in, n));
 	in.clear();
 	std::string unread{std::istreambuf_iterator<char>(in), {}};
 
