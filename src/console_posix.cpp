@@ -30,7 +30,7 @@ bool capable_terminal()
 	if (!is_terminal(stream::output))
 		return false;
 	const char* term = std::getenv("TERM");
-	return term && *term && std::strcmp(term, "dumb") != 0;
+	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
 }  // namespace

@@ -8,15 +8,12 @@ namespace {
 
 HANDLE handle(stream s)
 {
-	switch (s) {
-	case stream::input:
-		return GetStdHandle(STD_INPUT_HANDLE);
-	case stream::output:
-		return GetStdHandle(STD_OUTPUT_HANDLE);
-	case stream::error:
-		break;
-	}
-	return GetStdHandle(STD_ERROR_HANDLE);
+	DWORD which = STD_ERROR_HANDLE;
+	if (s == stream::input)
+		which = STD_INPUT_HANDLE;
+	else if (s == stream::output)
+		which = STD_OUTPUT_HANDLE;
+	return GetStdHandle(which);
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ void clear_screen()
 	HANDLE out = handle(stream::output);
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	// Fails when standard output is a file or a pipe, which stays untouched.
-	if (out == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info))
+	if (out == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(out, &info) == 0)
 		return;
 	DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
 	COORD home = {0, 0};

@@ -31,7 +31,7 @@ using namespace triunghi;
 
 std::string with_reason(const char* message, int error)
 {
-	return error ? std::string(message) + ": " + std::strerror(error) : message;
+	return error != 0 ? std::string(message) + ": " + std::strerror(error) : message;
 }
 
 // Every line was flushed as it ended; a write that failed on the way (a
@@ -75,12 +75,13 @@ int main(int argc, char* argv[])
 	std::int16_t n;
 	read_size(in, n);
 	int read_error = errno;
-	if (std::ferror(stdin))
+	if (std::ferror(stdin) != 0)
 		die(with_reason("eroare la citire", read_error), cursor_after_prompt(in, typed));
 	if (in.fail())
 		die("se astepta un numar intreg", cursor_after_prompt(in, typed));
 	if (n > max_size)
-		die("marimea cea mai mare este " + std::to_string(max_size), cursor_after_prompt(in, typed));
+		die("marimea cea mai mare este " + std::to_string(max_size),
+		    cursor_after_prompt(in, typed));
 
 	table a;
 	fill(a, n);

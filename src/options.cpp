@@ -8,7 +8,7 @@ namespace triunghi {
 
 namespace {
 
-const char help[] =
+const char* const help =
 	"Utilizare: triunghi\n"
 	"           triunghi --help\n"
 	"           triunghi --version\n"
@@ -35,14 +35,17 @@ const char help[] =
 	"Mai multe: man triunghi\n";
 
 // The version proper stands after the last blank of the first line.
-const char version[] =
+// Laid out by hand: clang-format cannot split strings joined to macros.
+// clang-format off
+const char* const version =
 	"triunghi " TRIUNGHI_VERSION "\n"
 	TRIUNGHI_COPYRIGHT "\n"
 	"Licenta: MIT (Expat)\n";
+// clang-format on
 
 }  // namespace
 
-const char* option_text(int argc, const char* const argv[])
+const char* option_text(int argc, const char* const* argv)
 {
 	if (argc != 2)
 		return nullptr;

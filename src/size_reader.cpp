@@ -62,7 +62,7 @@ std::istream& read_size(std::istream& in, std::int16_t& n)
 		state |= std::ios::eofbit;
 	if (have_digit) {
 		if (negative)
-			value = 0u - value;
+			value = 0U - value;
 		n = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 	} else {
 		state |= std::ios::failbit;

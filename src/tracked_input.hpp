@@ -12,7 +12,7 @@ public:
 	explicit tracked_input(std::streambuf& source) : source_(source) {}
 
 	// The last character taken, or traits_type::eof() if none was.
-	int_type last_taken() const { return last_; }
+	[[nodiscard]] int_type last_taken() const { return last_; }
 
 protected:
 	// No buffer of its own: every character is asked of the source, which

@@ -6,11 +6,13 @@
 
 namespace triunghi {
 
-// Rows and columns are numbered from 1; index 0 is never used, so the
-// table holds triangles of size 1 to max_size.
-using table = std::int32_t[20][20];
-
 inline constexpr std::int16_t max_size = 19;
+
+// Rows and columns are numbered from 1; index 0 is never used, so the
+// table holds triangles of size 1 to max_size. A plain array, indexed by
+// the listings' signed counters as they are, where std::array would want a
+// cast at every index.
+using table = std::int32_t[max_size + 1][max_size + 1];  // NOLINT(modernize-avoid-c-arrays)
 
 // Fills rows and columns 1..n: the binomial coefficients on and below the
 // diagonal, zeros above it.  n must not exceed max_size; for n <= 0 the

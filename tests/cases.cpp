@@ -42,7 +42,8 @@ std::vector<program_case> read_program_cases(const std::string& path)
 	for (std::string line; std::getline(file, line);) {
 		if (line.empty() || line[0] == '#')
 			continue;
-		std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
+		std::size_t tab1 = line.find('\t');
+		std::size_t tab2 = line.find('\t', tab1 + 1);
 		if (tab2 == std::string::npos)
 			throw std::runtime_error("not three columns: " + line);
 		program_case c;

@@ -27,7 +27,8 @@ inline std::string triangle_rows(int n)
 inline std::string fibonacci_lines(int n)
 {
 	std::string lines = "1=Fibo(1)\n";
-	std::int64_t previous = 1, current = 1;
+	std::int64_t previous = 1;
+	std::int64_t current = 1;
 	for (int l = 2; l <= n; ++l) {
 		lines += std::to_string(current) + "=Fibo(" + std::to_string(l) + ")\n";
 		std::int64_t next = previous + current;

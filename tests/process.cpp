@@ -1,5 +1,6 @@
 #include "process.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -13,7 +14,8 @@
 #include <system_error>
 #include <unistd.h>
 
-extern char** environ;
+// POSIX leaves declaring it to the program; glibc declares it too.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace {
 
@@ -32,7 +34,7 @@ void make_pipe(int fds[2])
 std::vector<std::string> environment(const std::optional<std::string>& term)
 {
 	std::vector<std::string> env;
-	for (char** e = environ; *e; ++e)
+	for (char** e = environ; *e != nullptr; ++e)
 		if (std::strncmp(*e, "TERM=", 5) != 0)
 			env.emplace_back(*e);
 	if (term)
@@ -43,6 +45,7 @@ std::vector<std::string> environment(const std::optional<std::string>& term)
 std::vector<char*> pointers(std::vector<std::string>& strings)
 {
 	std::vector<char*> p;
+	p.reserve(strings.size() + 1);
 	for (auto& s : strings)
 		p.push_back(s.data());
 	p.push_back(nullptr);
@@ -116,12 +119,15 @@ void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, 
 
 spawned start(const std::string& path, const launch& how)
 {
-	std::signal(SIGPIPE, SIG_IGN);  // the program may stop reading its input
+	// The program may stop reading its input.
+	if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
+		fail("signal");
 
 	spawned s;
 	int slave = -1;
 	const std::array<channel, 3> channels = {how.in, how.out, how.err};
-	bool terminal = false, stopped = false;
+	bool terminal = false;
+	bool stopped = false;
 	for (channel c : channels) {
 		terminal |= c == channel::terminal;
 		stopped |= c == channel::stopped;
@@ -147,7 +153,8 @@ spawned start(const std::string& path, const launch& how)
 	// blocked, whatever the test runner has set, unless asked otherwise.
 	posix_spawnattr_t attr;
 	posix_spawnattr_init(&attr);
-	sigset_t defaults, none;
+	sigset_t defaults;
+	sigset_t none;
 	sigfillset(&defaults);
 	if (how.sigpipe_ignored)
 		sigdelset(&defaults, SIGPIPE);
@@ -187,61 +194,98 @@ void close_slot(pollfd& p)
 	p.fd = -1;
 }
 
+// Writes what the piped input still holds, and closes it once it is all
+// taken or the program stops reading, which is its right.
+void feed(pollfd& slot, std::string_view& piped)
+{
+	ssize_t w = write(slot.fd, piped.data(), piped.size());
+	if (w > 0)
+		piped.remove_prefix(static_cast<std::size_t>(w));
+	if (w < 0 && errno != EINTR && errno != EAGAIN)
+		piped = {};
+	if (piped.empty())
+		close_slot(slot);
+}
+
+// Reads what one output holds into sink, and each read into writes when it
+// is given; closes the output at its end (EIO on the master: the terminal
+// is gone).
+void drain(pollfd& slot, std::string& sink, std::vector<std::string>* writes)
+{
+	std::array<char, 4096> buf{};
+	ssize_t got = read(slot.fd, buf.data(), buf.size());
+	if (got > 0) {
+		sink.append(buf.data(), static_cast<std::size_t>(got));
+		if (writes != nullptr)
+			writes->emplace_back(buf.data(), static_cast<std::size_t>(got));
+	} else if (got == 0 || errno != EINTR) {
+		close_slot(slot);
+	}
+}
+
+// Types the terminal's input once the prompt shows, or at once where the
+// prompt cannot be seen; tells whether it is typed.
+bool type_at_prompt(int master, const launch& how, const run_result& r)
+{
+	bool visible = how.out == channel::terminal || how.out == channel::pipe;
+	const std::string& shown = how.out == channel::terminal ? r.screen : r.out;
+	if (visible && shown.find("triunghiului") == std::string::npos)
+		return false;
+	if (write(master, how.input.data(), how.input.size()) != static_cast<ssize_t>(how.input.size()))
+		fail("typing");
+	return true;
+}
+
+// Waits until a descriptor is ready; a program that hangs is killed.
+void wait_ready(std::array<pollfd, 4>& fds, const spawned& s, const run_result& r)
+{
+	for (;;) {
+		int ready = poll(fds.data(), fds.size(), 20000);
+		if (ready > 0)
+			return;
+		if (ready == 0) {
+			kill(s.pid, SIGKILL);
+			throw std::runtime_error("the program hung; screen so far: " + r.screen);
+		}
+		if (errno != EINTR)
+			fail("poll");
+	}
+}
+
+bool ready(const pollfd& p)
+{
+	return p.fd >= 0 && p.revents != 0;
+}
+
 // Feeds the input and drains every output together, so that nothing can
 // block on a full pipe, until the program has closed all of them.  Input for
 // the terminal is typed once the prompt shows, where the user would type.
 // The wait is a guard against a hung program, not a measure of speed.
 void exchange(spawned& s, const launch& how, run_result& r)
 {
-	enum { in, out, err, master };
-	std::array<pollfd, 4> fds = {{{s.in, POLLOUT, 0}, {s.out, POLLIN, 0}, {s.err, POLLIN, 0},
-	                              {s.master, POLLIN, 0}}};
+	enum slot : std::size_t { in, out, err, master };
+	std::array<pollfd, 4> fds = {
+		{{s.in, POLLOUT, 0}, {s.out, POLLIN, 0}, {s.err, POLLIN, 0}, {s.master, POLLIN, 0}}};
 	std::string_view piped = how.in == channel::pipe ? std::string_view(how.input) : "";
 	if (fds[in].fd >= 0 && piped.empty())
 		close_slot(fds[in]);
 	bool typed = how.in != channel::terminal;
-	const std::string& prompt_seen_on = how.out == channel::terminal ? r.screen : r.out;
 
-	while (fds[in].fd >= 0 || fds[out].fd >= 0 || fds[err].fd >= 0 || fds[master].fd >= 0) {
-		if (!typed && (prompt_seen_on.find("triunghiului") != std::string::npos ||
-		               (how.out != channel::terminal && how.out != channel::pipe))) {
-			if (write(fds[master].fd, how.input.data(), how.input.size()) !=
-			    static_cast<ssize_t>(how.input.size()))
-				fail("typing");
-			typed = true;
-		}
-		int ready = poll(fds.data(), fds.size(), 20000);
-		if (ready < 0 && errno == EINTR)
-			continue;
-		if (ready < 0)
-			fail("poll");
-		if (ready == 0) {
-			kill(s.pid, SIGKILL);
-			throw std::runtime_error("the program hung; screen so far: " + r.screen);
-		}
-		if (fds[in].fd >= 0 && fds[in].revents) {
-			ssize_t w = write(fds[in].fd, piped.data(), piped.size());
-			if (w > 0)
-				piped.remove_prefix(static_cast<std::size_t>(w));
-			if (w < 0 && errno != EINTR && errno != EAGAIN)
-				piped = {};  // the program stopped reading: that is its right
-			if (piped.empty())
-				close_slot(fds[in]);
-		}
-		std::string* sinks[] = {nullptr, &r.out, &r.err, &r.screen};
-		for (int k : {out, err, master}) {
-			if (fds[k].fd < 0 || !fds[k].revents)
-				continue;
-			char buf[4096];
-			ssize_t got = read(fds[k].fd, buf, sizeof buf);
-			if (got > 0) {
-				sinks[k]->append(buf, static_cast<std::size_t>(got));
-				if (k == err)
-					r.err_writes.emplace_back(buf, static_cast<std::size_t>(got));
-			} else if (got == 0 || errno != EINTR) {
-				close_slot(fds[k]);  // EIO on the master: the terminal is gone
-			}
-		}
+	auto open = [&fds] {
+		return std::any_of(fds.begin(), fds.end(), [](const pollfd& p) { return p.fd >= 0; });
+	};
+	while (open()) {
+		if (!typed)
+			typed = type_at_prompt(fds[master].fd, how, r);
+		wait_ready(fds, s, r);
+		if (ready(fds[in]))
+			feed(fds[in], piped);
+		if (ready(fds[out]))
+			drain(fds[out], r.out, nullptr);
+		if (ready(fds[err]))
+			drain(fds[err], r.err, &r.err_writes);
+		if (ready(fds[master]))
+			drain(fds[master], r.screen, nullptr);
 	}
 }
 

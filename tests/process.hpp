@@ -26,7 +26,7 @@ struct launch {
 	channel out = channel::pipe;
 	channel err = channel::pipe;
 	std::optional<std::string> term{};  // TERM for the program, or none
-	bool sigpipe_ignored = false;     // else SIGPIPE has its default action
+	bool sigpipe_ignored = false;       // else SIGPIPE has its default action
 };
 
 struct run_result {

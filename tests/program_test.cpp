@@ -21,12 +21,11 @@ std::string listing(int n)
 }
 
 // Whatever the case, a diagnostic is one line in one write.
-void expect_outcome(const run_result& r, const std::string& out, const std::string& err,
-                    int status)
+void expect_outcome(const run_result& r, const std::string& out, const std::string& err, int status)
 {
 	EXPECT_EQ(r.out, out);
 	EXPECT_EQ(r.err, err);
-	EXPECT_LE(r.err_writes.size(), 1u);
+	EXPECT_LE(r.err_writes.size(), 1U);
 	EXPECT_EQ(r.status, status);
 	EXPECT_EQ(r.signal, 0);
 }
@@ -92,14 +91,14 @@ TEST(Program, AnswersOnlyASoleExactOption)
 TEST(Program, HelpIsPlainAsciiWithinEightyColumns)
 {
 	std::string help = run_program(program, {.args = {"--help"}}).out;
-	EXPECT_EQ(help.rfind("Utilizare: triunghi\n", 0), 0u);
+	EXPECT_EQ(help.rfind("Utilizare: triunghi\n", 0), 0U);
 	EXPECT_NE(help.find("triunghi --version\n"), std::string::npos);
 	EXPECT_NE(help.find("man triunghi"), std::string::npos);
 	std::size_t column = 0;
 	for (char c : help) {
 		EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << int(c);
 		column = c == '\n' ? 0 : column + 1;
-		EXPECT_LE(column, 80u);
+		EXPECT_LE(column, 80U);
 	}
 	EXPECT_EQ(help.back(), '\n');
 }
@@ -148,8 +147,7 @@ TEST(Program, OutputClosedEarlyEndsItBySigpipeUnlessIgnored)
 	EXPECT_EQ(r.signal, SIGPIPE);
 	EXPECT_EQ(r.err, "");
 
-	r = run_program(program,
-	                {.input = "19\n", .out = channel::broken, .sigpipe_ignored = true});
+	r = run_program(program, {.input = "19\n", .out = channel::broken, .sigpipe_ignored = true});
 	expect_outcome(r, "", "triunghi: eroare la scriere: Broken pipe\n", 1);
 }
 
@@ -157,8 +155,7 @@ TEST(Program, OutputClosedEarlyEndsItBySigpipeUnlessIgnored)
 // EAGAIN; the program must give up on them and end, not spin.
 TEST(Program, EndsOnATerminalThatTakesNoOutput)
 {
-	run_result r =
-		run_program(program, {.input = "3\n", .out = channel::stopped, .term = "xterm"});
+	run_result r = run_program(program, {.input = "3\n", .out = channel::stopped, .term = "xterm"});
 	expect_outcome(r, "", "triunghi: eroare la scriere: Resource temporarily unavailable\n", 1);
 }
 

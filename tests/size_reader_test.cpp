@@ -17,6 +17,8 @@ struct reading {
 	std::string unread;
 };
 
+// One case a line, which clang-format would spread over several.
+// clang-format off
 const reading readings[] = {
 	{"5", 5, ""},
 	{"5\n", 5, "\n"},
@@ -79,10 +81,11 @@ const reading readings[] = {
 	{"--5", std::nullopt, "-5"},
 	{"0x", std::nullopt, ""},
 	{"0xg1", std::nullopt, "g1"},
-	{std::string("\0" "5", 2), std::nullopt, std::string("\0" "5", 2)},
-	{"\xa0" "5", std::nullopt, "\xa0" "5"},  // no blank outside ASCII
+	{std::string{'\0', '5'}, std::nullopt, std::string{'\0', '5'}},
+	{std::string{'\xa0', '5'}, std::nullopt, std::string{'\xa0', '5'}},  // no blank outside ASCII
 	{"\xff", std::nullopt, "\xff"},
 };
+// clang-format on
 
 TEST(ReadSize, FollowsTheTableOfInputs)
 {

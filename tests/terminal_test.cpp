@@ -34,6 +34,8 @@ struct terminal_case {
 constexpr channel tty = channel::terminal;
 constexpr channel pipe = channel::pipe;
 
+// One case a line, which clang-format would spread over several.
+// clang-format off
 const terminal_case cases[] = {
 	// Which TERM clears the screen.
 	{"xterm", "xterm", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
@@ -58,6 +60,7 @@ const terminal_case cases[] = {
 	{"error not on the terminal", "xterm", pipe, tty, pipe, "20\n", clear + prompt, "", too_large + "\n", 1},
 	{"output not on the terminal", "xterm", pipe, pipe, tty, "20\n", too_large + "\r\n", prompt, "", 1},
 };
+// clang-format on
 
 TEST(Terminal, FollowsTheTableOfCases)
 {

@@ -114,7 +114,7 @@ TEST_F(dirty_table, EveryLineIsFlushedWhenItEnds)
 	std::vector<std::string> line_ends;
 	for (std::size_t at = all.find('\n'); at != std::string::npos; at = all.find('\n', at + 1))
 		line_ends.push_back(all.substr(0, at + 1));
-	EXPECT_EQ(line_ends.size(), 12u);
+	EXPECT_EQ(line_ends.size(), 12U);
 	EXPECT_EQ(buf.flushed_at, line_ends);
 }
 

@@ -38,7 +38,7 @@ TEST(WriteAll, GoesOnAfterAShortWriteOrAnInterruption)
 	scripted_descriptor d{{{3, 0}, {-1, EINTR}, {1, 0}, {100, 0}}};
 	EXPECT_TRUE(triunghi::write_all(std::ref(d), "\033[H\033[2J"));
 	EXPECT_EQ(d.written, "\033[H\033[2J");
-	EXPECT_EQ(d.calls, 4u);
+	EXPECT_EQ(d.calls, 4U);
 }
 
 TEST(WriteAll, GivesUpAtOnceOnAnyOtherFailure)
@@ -48,11 +48,11 @@ TEST(WriteAll, GivesUpAtOnceOnAnyOtherFailure)
 		scripted_descriptor d{{{2, 0}, {-1, error}, {100, 0}}};
 		EXPECT_FALSE(triunghi::write_all(std::ref(d), "\033[H\033[2J"));
 		EXPECT_EQ(d.written, "\033[");
-		EXPECT_EQ(d.calls, 2u);
+		EXPECT_EQ(d.calls, 2U);
 	}
 	scripted_descriptor nothing_taken{{{0, 0}, {100, 0}}};
 	EXPECT_FALSE(triunghi::write_all(std::ref(nothing_taken), "abc"));
-	EXPECT_EQ(nothing_taken.calls, 1u);
+	EXPECT_EQ(nothing_taken.calls, 1U);
 }
 
 }  // namespace
