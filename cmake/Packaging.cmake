@@ -8,7 +8,8 @@ set(TRIUNGHI_MAINTAINER "The triunghi authors <triunghi@users.noreply.example.or
 
 set(CPACK_PACKAGE_NAME triunghi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The triunghi authors")
+# The holder named on LICENSE's copyright line.
+string(REGEX REPLACE "^Copyright \\(c\\) [0-9, -]+ " "" CPACK_PACKAGE_VENDOR "${TRIUNGHI_COPYRIGHT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_SOURCE_GENERATOR "")
