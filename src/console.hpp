@@ -2,6 +2,8 @@
 // platform stands behind this interface.
 #pragma once
 
+#include <cstddef>
+
 namespace triunghi {
 
 enum class stream { input, output, error };
@@ -10,8 +12,14 @@ enum class stream { input, output, error };
 bool is_terminal(stream s);
 
 // Clears the screen and puts the cursor at its top-left corner, when
-// standard output is a console; otherwise does nothing.  Never adds
-// anything to redirected output.
+// standard output is a terminal that can do it; otherwise does nothing.
+// Never adds anything to redirected output.
 void clear_screen();
+
+// Reads standard input, which is the terminal, as the terminal hands it
+// over: a line with its line end, or what was typed before an end of input.
+// Takes at most size bytes; returns how many, 0 at the end of the input, or
+// -1 with errno set.
+long read_terminal(char* buffer, std::size_t size);
 
 }  // namespace triunghi

@@ -1,8 +1,13 @@
 #include "console.hpp"
 
+#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <term.h>
 #include <unistd.h>
+
+// term.h names every capability by a macro; this one is ours.
+#undef clear_screen
 
 #include "write_all.hpp"
 
@@ -23,14 +28,34 @@ int descriptor(stream s)
 	return STDERR_FILENO;
 }
 
-// A terminal that understands ECMA-48: TERM names one, and it is not the
-// "dumb" terminal that has no cursor control.
-bool capable_terminal()
+std::string* clearing = nullptr;
+
+int collect(int c)
 {
-	if (!is_terminal(stream::output))
-		return false;
-	const char* term = std::getenv("TERM");
-	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+	*clearing += static_cast<char>(c);
+	return c;
+}
+
+// The terminal's own way of clearing its screen, from its description in
+// the terminfo database: the clear capability alone, not E3, which would
+// erase the scrollback too.  No description, or no such capability: none.
+std::string clear_sequence()
+{
+	int status = 0;
+	if (setupterm(std::getenv("TERM"), STDOUT_FILENO, &status) != 0)
+		return {};
+	std::string bytes;
+	const char* cap = tigetstr("clear");
+	// tigetstr tells a name that is no string capability by (char*)-1.
+	// NOLINTNEXTLINE(performance-no-int-to-ptr)
+	if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+		clearing = &bytes;
+		// tputs honours the capability's padding as the terminal asks.
+		tputs(cap, 1, collect);
+		clearing = nullptr;
+	}
+	del_curterm(cur_term);
+	return bytes;
 }
 
 }  // namespace
@@ -42,12 +67,22 @@ bool is_terminal(stream s)
 
 void clear_screen()
 {
-	if (!capable_terminal())
+	// Off a terminal the database is never read.
+	if (!is_terminal(stream::output))
 		return;
-	// Cursor home, then erase the whole display.  A terminal that takes
-	// none of it takes no prompt either, and the prompt's write reports it.
+	// A terminal that takes none of it takes no prompt either, and the
+	// prompt's write reports it.
 	write_all([](const char* p, std::size_t n) { return write(STDOUT_FILENO, p, n); },
-	          "\033[H\033[2J");
+	          clear_sequence());
+}
+
+long read_terminal(char* buffer, std::size_t size)
+{
+	ssize_t got;
+	do
+		got = read(STDIN_FILENO, buffer, size);
+	while (got < 0 && errno == EINTR);
+	return got;
 }
 
 }  // namespace triunghi

@@ -1,5 +1,6 @@
 #include "console.hpp"
 
+#include <cerrno>
 #include <windows.h>
 
 namespace triunghi {
@@ -39,6 +40,18 @@ void clear_screen()
 	FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
 	FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
 	SetConsoleCursorPosition(out, home);
+}
+
+// The console's own line input, as typed and echoed: the line with its CR
+// LF, where Ctrl-Z stands as the character it is.
+long read_terminal(char* buffer, std::size_t size)
+{
+	DWORD got = 0;
+	if (ReadConsoleA(handle(stream::input), buffer, static_cast<DWORD>(size), &got, nullptr) == 0) {
+		errno = EIO;
+		return -1;
+	}
+	return static_cast<long>(got);
 }
 
 }  // namespace triunghi

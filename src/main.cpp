@@ -11,7 +11,7 @@
 #include "console.hpp"
 #include "options.hpp"
 #include "size_reader.hpp"
-#include "tracked_input.hpp"
+#include "terminal_input.hpp"
 #include "triangle.hpp"
 
 namespace {
@@ -43,17 +43,38 @@ int finish_output()
 	return EXIT_SUCCESS;
 }
 
-// Whether the cursor stands right after the prompt: both outputs are on
-// the terminal, and either the input does not come from it, so nothing was
-// echoed, or the typing ended with no line end.
-bool cursor_after_prompt(const std::istream& in, const tracked_input& typed)
-{
-	if (!is_terminal(stream::output) || !is_terminal(stream::error))
-		return false;
-	if (!is_terminal(stream::input))
-		return true;
-	return in.eof() && typed.last_taken() != '\n';
-}
+// Whether output to a standard stream must start a line of its own, so as
+// not to stick to what the terminal shows before its cursor: the typing,
+// when its echo ended with no line end, or else the prompt.  That holds only
+// where the stream and that text are both on the terminal.
+class cursor {
+public:
+	// Asks the terminal questions at once, before any write: a failed write
+	// leaves its reason in errno, which a later question would overwrite.
+	explicit cursor(const terminal_input& typing)
+		: typing_(typing), typed_(is_terminal(stream::input)), output_(is_terminal(stream::output)),
+		  error_(is_terminal(stream::error))
+	{}
+
+	// Whether the input is typed at the terminal.
+	[[nodiscard]] bool typed() const { return typed_; }
+
+	[[nodiscard]] bool needs_line(stream s) const
+	{
+		if (!(s == stream::error ? error_ : output_))
+			return false;
+		if (typed_)
+			return !typing_.echo_ended_line();
+		// A row piped in stays beside the prompt, as it always has.
+		return s == stream::error && output_;
+	}
+
+private:
+	const terminal_input& typing_;
+	bool typed_;
+	bool output_;
+	bool error_;
+};
 
 }  // namespace
 
@@ -64,25 +85,32 @@ int main(int argc, char* argv[])
 		return finish_output();
 	}
 
+	terminal_input terminal;
+	const cursor at(terminal);
 	clear_screen();
 	std::cout << "Dati marimea triunghiului";
 
-	// std::cin reads through C's stdin, which keeps the reason of a failed
-	// read apart from the end of the input.
-	tracked_input typed(*std::cin.rdbuf());
-	std::istream in(&typed);
+	// Typed input is read as the terminal hands it over, so that the echo's
+	// end is known; other input through std::cin, which reads through C's
+	// stdin: that keeps the reason of a failed read apart from the end of
+	// the input, and leaves a regular file's rest to the next reader.
+	bool typed = at.typed();
+	std::istream in(typed ? &terminal : std::cin.rdbuf());
 	in.tie(&std::cout);
 	std::int16_t n;
 	read_size(in, n);
 	int read_error = errno;
-	if (std::ferror(stdin) != 0)
-		die(with_reason("eroare la citire", read_error), cursor_after_prompt(in, typed));
+	bool read_failed = typed ? terminal.error() != 0 : std::ferror(stdin) != 0;
+	if (read_failed)
+		die(with_reason("eroare la citire", typed ? terminal.error() : read_error),
+		    at.needs_line(stream::error));
 	if (in.fail())
-		die("se astepta un numar intreg", cursor_after_prompt(in, typed));
+		die("se astepta un numar intreg", at.needs_line(stream::error));
 	if (n > max_size)
-		die("marimea cea mai mare este " + std::to_string(max_size),
-		    cursor_after_prompt(in, typed));
+		die("marimea cea mai mare este " + std::to_string(max_size), at.needs_line(stream::error));
 
+	if (at.needs_line(stream::output))
+		std::cout << '\n';
 	table a;
 	fill(a, n);
 	write_triangle(std::cout, a, n);

@@ -30,13 +30,21 @@ void make_pipe(int fds[2])
 		fail("pipe2");
 }
 
-// The test's environment with TERM replaced by the one asked for.
+bool starts_with(const char* s, const char* prefix)
+{
+	return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
+}
+
+// The test's environment with TERM replaced by the one asked for, and the
+// terminal descriptions of the tests' own database found first.
 std::vector<std::string> environment(const std::optional<std::string>& term)
 {
 	std::vector<std::string> env;
 	for (char** e = environ; *e != nullptr; ++e)
-		if (std::strncmp(*e, "TERM=", 5) != 0)
+		if (!starts_with(*e, "TERM=") && !starts_with(*e, "TERMINFO=") &&
+		    !starts_with(*e, "TERMINFO_DIRS="))
 			env.emplace_back(*e);
+	env.emplace_back("TERMINFO=" TRIUNGHI_TERMINFO);
 	if (term)
 		env.push_back("TERM=" + *term);
 	return env;

@@ -1,5 +1,6 @@
 // The program on a terminal: a pseudo-terminal stands in for the console,
-// and each of the three standard streams may be on it or not.
+// and each of the three standard streams may be on it or not.  The terminal
+// descriptions come from the tests' own database, tests/terminfo.src.
 #include <gtest/gtest.h>
 
 #include "process.hpp"
@@ -10,7 +11,10 @@
 namespace {
 
 const std::string program = TRIUNGHI_BINARY;
-const std::string clear = "\033[H\033[2J";
+const std::string clear = "\033[H\033[2J";  // xterm's
+// vt100's, with its 50 ms of padding at a pseudo-terminal's 38400 baud, as
+// ncurses counts it: nine bits a character.
+const std::string vt100_clear = "\033[H\033[J" + std::string(213, '\0');
 const std::string prompt = "Dati marimea triunghiului";
 const std::string too_large = "triunghi: marimea cea mai mare este 19";
 const std::string not_a_number = "triunghi: se astepta un numar intreg";
@@ -37,12 +41,17 @@ constexpr channel pipe = channel::pipe;
 // One case a line, which clang-format would spread over several.
 // clang-format off
 const terminal_case cases[] = {
-	// Which TERM clears the screen.
+	// The screen is cleared as the terminal's description says: its clear
+	// capability alone (not xterm's E3), with its padding, and
+	// nothing where there is no such capability or no description.
 	{"xterm", "xterm", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
-	{"another name", "ansi", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"vt100", "vt100", tty, tty, tty, "3\n", vt100_clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"ansi", "ansi", tty, tty, tty, "3\n", "\033[H\033[J" + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"dumb", "dumb", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"emacs", "emacs", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"unknown name", "no-such-terminal-anywhere", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"TERM unset", std::nullopt, tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"TERM empty", "", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
-	{"dumb", "dumb", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	// Which stream is the terminal.  `triunghi > out.txt`, typed: no screen
 	// control in the file.
 	{"output redirected", "xterm", tty, pipe, tty, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
@@ -57,6 +66,16 @@ const terminal_case cases[] = {
 	{"Ctrl-D at the prompt", "xterm", tty, tty, tty, "\x04", clear + prompt + "\r\n" + not_a_number + "\r\n", "", "", 1},
 	{"Ctrl-D after Enter", "xterm", tty, tty, tty, "\n\x04", clear + prompt + "\r\n" + not_a_number + "\r\n", "", "", 1},
 	{"Ctrl-D after digits", "xterm", tty, tty, tty, "20\x04\x04", clear + prompt + "20\r\n" + too_large + "\r\n", "", "", 1},
+	{"Ctrl-D after letters", "xterm", tty, tty, tty, "abc\x04", clear + prompt + "abc\r\n" + not_a_number + "\r\n", "", "", 1},
+	{"Ctrl-D after digits and a letter", "xterm", tty, tty, tty, "20x\x04", clear + prompt + "20x\r\n" + too_large + "\r\n", "", "", 1},
+	{"Ctrl-D after digits, typed on", "xterm", tty, tty, tty, "20x\x04\x04", clear + prompt + "20x\r\n" + too_large + "\r\n", "", "", 1},
+	{"Ctrl-D, output redirected", "xterm", tty, pipe, tty, "abc\x04", "abc\r\n" + not_a_number + "\r\n", prompt, "", 1},
+	// The first row starts a line of its own where the typing ended none,
+	// and only there.
+	{"Ctrl-D twice after a size", "xterm", tty, tty, tty, "3\x04\x04", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"a size, Enter", "xterm", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"a size and a letter, Enter", "xterm", tty, tty, tty, "3x\n", clear + prompt + "3x\r\n" + rows_on_terminal, "", "", 0},
+	{"Ctrl-D twice, output redirected", "xterm", tty, pipe, tty, "3\x04\x04", "3", prompt + rows_in_pipe, "", 0},
 	{"error not on the terminal", "xterm", pipe, tty, pipe, "20\n", clear + prompt, "", too_large + "\n", 1},
 	{"output not on the terminal", "xterm", pipe, pipe, tty, "20\n", too_large + "\r\n", prompt, "", 1},
 };
