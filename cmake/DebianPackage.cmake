@@ -74,7 +74,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the rest.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "triunghi asks for a size of at most 19, then prints that many rows of
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "triunghi asks for a size of at most ${TRIUNGHI_MAX_SIZE}, then prints that many rows of
 Pascal's triangle and the Fibonacci numbers, each one summed from a
 shallow diagonal of the triangle.
 .

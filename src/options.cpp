@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "version.hpp"
+#include "project.hpp"
 
 namespace triunghi {
 
@@ -20,7 +20,8 @@ const char* const help =
 	"albe: un semn + sau - la alegere, apoi 0x sau 0X pentru baza 16, 0 pentru\n"
 	"baza 8, alta cifra pentru baza 10. Citirea se opreste inaintea primului\n"
 	"caracter care nu e cifra; se pastreaza ultimii 16 biti ai numarului, cu\n"
-	"semn. Marimea cea mai mare este 19; o marime de 0 sau mai mica scrie\n"
+	"semn. Marimea cea mai mare este " TRIUNGHI_MAX_SIZE
+	"; o marime de 0 sau mai mica scrie\n"
 	"doar 1=Fibo(1).\n"
 	"\n"
 	"Optiuni:\n"
@@ -30,7 +31,8 @@ const char* const help =
 	"\n"
 	"Stari de iesire:\n"
 	"  0  listele au fost scrise\n"
-	"  1  marime peste 19, niciun numar, eroare la citire sau la scriere\n"
+	"  1  marime peste " TRIUNGHI_MAX_SIZE
+	", niciun numar, eroare la citire sau la scriere\n"
 	"\n"
 	"Mai multe: man triunghi\n";
 

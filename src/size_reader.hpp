@@ -12,7 +12,7 @@ namespace triunghi {
 // Digits accumulate modulo 2^32 and the low 16 bits become n.  Reading
 // stops before the first character that is not a digit of the base.
 // With no digit where one is needed, sets failbit and leaves n alone; on a
-// stream that has already failed, does nothing at all.
+// stream that has already failed, sets failbit too, and reads nothing.
 std::istream& read_size(std::istream& in, std::int16_t& n);
 
 }  // namespace triunghi

@@ -30,10 +30,12 @@ void write_triangle(std::ostream& out, const table& a, std::int16_t n)
 	}
 }
 
-// Adds the low 16 bits of an entry with 16-bit wrap-around, done unsigned
-// so that it is well defined.
 namespace {
 
+// Adds the low 16 bits of a table entry to the diagonal sum, a 16-bit
+// number because that is the type the listing writes.  No sum up to
+// max_size comes near its range (the largest is 4181); the addition is done
+// unsigned all the same, so that it is defined for any entries.
 std::int16_t add_low16(std::int16_t s, std::int32_t entry)
 {
 	auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s) +

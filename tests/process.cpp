@@ -79,6 +79,7 @@ void fill_until_full(int slave)
 
 struct spawned {
 	pid_t pid = -1;
+	int file = -1;    // the regular file on standard input, shared with it
 	int in = -1;      // the write end of standard input's pipe
 	int out = -1;     // the read end of standard output's pipe
 	int err = -1;     // our end of standard error's socket
@@ -122,7 +123,24 @@ void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, 
 	case channel::directory:
 		posix_spawn_file_actions_addopen(&actions, fd, "/", O_RDONLY | O_DIRECTORY, 0);
 		break;
+	case channel::file:
+		posix_spawn_file_actions_adddup2(&actions, ours, fd);
+		break;
 	}
+}
+
+// An unnamed regular file holding bytes, open at its start.
+int file_holding(const std::string& bytes)
+{
+	char name[] = "/tmp/triunghi-input-XXXXXX";
+	int fd = mkostemp(name, O_CLOEXEC);
+	if (fd < 0)
+		fail("mkostemp");
+	unlink(name);
+	if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+	    lseek(fd, 0, SEEK_SET) != 0)
+		fail("writing the input file");
+	return fd;
 }
 
 spawned start(const std::string& path, const launch& how)
@@ -153,7 +171,9 @@ spawned start(const std::string& path, const launch& how)
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
 	std::vector<int> theirs;
-	connect(actions, STDIN_FILENO, how.in, slave, s.in, theirs);
+	if (how.in == channel::file)
+		s.file = file_holding(how.input);
+	connect(actions, STDIN_FILENO, how.in, slave, how.in == channel::file ? s.file : s.in, theirs);
 	connect(actions, STDOUT_FILENO, how.out, slave, s.out, theirs);
 	connect(actions, STDERR_FILENO, how.err, slave, s.err, theirs);
 
@@ -314,5 +334,12 @@ run_result run_program(const std::string& path, const launch& how)
 		r.signal = WTERMSIG(status);
 	if (s.held >= 0)
 		close(s.held);
+	if (s.file >= 0) {
+		// Read on from where the program left the open file.
+		std::array<char, 4096> buf{};
+		for (ssize_t got; (got = read(s.file, buf.data(), buf.size())) > 0;)
+			r.unread.append(buf.data(), static_cast<std::size_t>(got));
+		close(s.file);
+	}
 	return r;
 }

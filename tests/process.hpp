@@ -15,6 +15,7 @@ enum class channel {
 	directory,  // a directory opened for reading: every read fails with EISDIR
 	broken,     // a pipe whose reader is gone before the program writes
 	stopped,    // a terminal that takes no more output, opened non-blocking
+	file,       // a regular file holding the input (standard input only)
 };
 
 struct launch {
@@ -34,6 +35,7 @@ struct run_result {
 	std::string err;                      // standard error, when a pipe
 	std::vector<std::string> err_writes;  // the same, one entry per write
 	std::string screen;                   // all the terminal showed
+	std::string unread;                   // what a file of input holds after the run
 	int status = -1;                      // the exit status, or -1
 	int signal = 0;                       // the signal that ended it, or 0
 };

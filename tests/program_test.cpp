@@ -5,9 +5,13 @@
 #include "options.hpp"
 #include "oracle.hpp"
 #include "process.hpp"
-#include "version.hpp"
+#include "project.hpp"
+#include "triangle.hpp"
 
 #include <csignal>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -101,6 +105,89 @@ TEST(Program, HelpIsPlainAsciiWithinEightyColumns)
 		EXPECT_LE(column, 80U);
 	}
 	EXPECT_EQ(help.back(), '\n');
+}
+
+// The lines of a text from the one that starts with first up to the next
+// empty line.
+std::vector<std::string> section(const std::string& text, const std::string& first)
+{
+	std::vector<std::string> lines;
+	std::istringstream in(text.substr(text.find(first)));
+	for (std::string line; std::getline(in, line) && !line.empty();)
+		lines.push_back(line);
+	return lines;
+}
+
+// What a user relies on in the help: every option it names is answered,
+// the usage lines and the list of options name the same ones, and the
+// largest size and the exit statuses are the program's and the README's.
+TEST(Program, HelpStatesWhatTheProgramDoes)
+{
+	std::string help = run_program(program, {.args = {"--help"}}).out;
+
+	std::set<std::string> in_usage;
+	for (const std::string& line : section(help, "Utilizare:")) {
+		std::istringstream words(line.substr(line.find("triunghi") + 8));
+		for (std::string word; words >> word;)
+			in_usage.insert(word);
+	}
+	std::set<std::string> in_list;
+	for (const std::string& line : section(help, "Optiuni:"))
+		if (line.rfind("  --", 0) == 0)
+			in_list.insert(line.substr(2, line.find(' ', 2) - 2));
+	EXPECT_EQ(in_usage, (std::set<std::string>{"--help", "--version"}));
+	EXPECT_EQ(in_list, in_usage);
+	for (const std::string& option : in_usage) {
+		SCOPED_TRACE(option);
+		run_result r = run_program(program, {.args = {option}, .input = "5\n"});
+		EXPECT_FALSE(r.out.empty());
+		EXPECT_EQ(r.out.find(prompt), std::string::npos);
+		expect_outcome(r, r.out, "", 0);
+	}
+
+	const std::string largest = std::to_string(triunghi::max_size);
+	EXPECT_NE(help.find("Marimea cea mai mare este " + largest + ";"), std::string::npos);
+	EXPECT_NE(help.find("marime peste " + largest + ","), std::string::npos);
+
+	std::set<std::string> statuses;
+	for (const std::string& line : section(help, "Stari de iesire:"))
+		if (line.rfind("  ", 0) == 0)
+			statuses.insert(line.substr(2, line.find(' ', 2) - 2));
+	// The last column of the README's table of exit statuses.
+	std::ifstream readme(TRIUNGHI_README);
+	std::set<std::string> in_readme;
+	bool in_table = false;
+	for (std::string line; std::getline(readme, line);) {
+		if (line.rfind("| What happens |", 0) == 0)
+			in_table = true;
+		else if (in_table && line.rfind("| ", 0) != 0)
+			break;
+		else if (in_table && line.rfind("| ---", 0) != 0)
+			in_readme.insert(line.substr(line.rfind("| ") + 2, line.size() - line.rfind("| ") - 4));
+	}
+	EXPECT_FALSE(statuses.empty());
+	EXPECT_EQ(statuses, in_readme);
+}
+
+// From a regular file, what follows the number stays for the next reader of
+// the same open file, as a shell script's next command.
+TEST(Program, LeavesTheRestOfAFileToTheNextReader)
+{
+	struct {
+		std::string input;
+		int size;
+		std::string rest;
+	} const cases[] = {
+		{"3 abc\nrest", 3, " abc\nrest"},
+		{"0x13q...", 19, "q..."},
+		{"\n\n  +2\n" + std::string(10000, 'x'), 2, "\n" + std::string(10000, 'x')},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.input.substr(0, 20));
+		run_result r = run_program(program, {.input = c.input, .in = channel::file});
+		expect_outcome(r, listing(c.size), "", 0);
+		EXPECT_EQ(r.unread, c.rest);
+	}
 }
 
 TEST(Program, ReportsAFailedWrite)

@@ -43,7 +43,8 @@ TEST(WriteAll, GoesOnAfterAShortWriteOrAnInterruption)
 
 TEST(WriteAll, GivesUpAtOnceOnAnyOtherFailure)
 {
-	for (int error : {EAGAIN, EIO, EBADF}) {
+	// EPERM stands below EINTR, EAGAIN and the others above it.
+	for (int error : {EPERM, EAGAIN, EIO, EBADF}) {
 		SCOPED_TRACE(error);
 		scripted_descriptor d{{{2, 0}, {-1, error}, {100, 0}}};
 		EXPECT_FALSE(triunghi::write_all(std::ref(d), "\033[H\033[2J"));
