@@ -1,6 +1,7 @@
 # The packages users install: a Debian package for the Debian build, a zip
 # of the static executable for the Windows build. Both take their version
-# from project() and their terms from LICENSE.
+# from project() and their terms from LICENSE, and come out the same at
+# every build of the same tree.
 include_guard(GLOBAL)
 
 set(TRIUNGHI_MAINTAINER "The triunghi authors <triunghi@users.noreply.example.org>"
@@ -12,6 +13,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 string(REGEX REPLACE "^Copyright \\(c\\) [0-9, -]+ " "" CPACK_PACKAGE_VENDOR "${TRIUNGHI_COPYRIGHT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_SOURCE_GENERATOR "")
+# The packages' time stamps, which cpack takes from SOURCE_DATE_EPOCH.
+set(CPACK_TRIUNGHI_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake")
 
 if(WIN32)
 	# One folder, triunghi-<version>-win64/, holding the executable and the
