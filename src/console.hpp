@@ -22,4 +22,8 @@ void clear_screen();
 // -1 with errno set.
 long read_terminal(char* buffer, std::size_t size);
 
+// Whether a sole /? asks for the help, as it does of the commands of DOS
+// and Windows.
+bool takes_slash_help();
+
 }  // namespace triunghi

@@ -85,4 +85,9 @@ long read_terminal(char* buffer, std::size_t size)
 	return got;
 }
 
+bool takes_slash_help()
+{
+	return false;
+}
+
 }  // namespace triunghi

@@ -54,4 +54,9 @@ long read_terminal(char* buffer, std::size_t size)
 	return static_cast<long>(got);
 }
 
+bool takes_slash_help()
+{
+	return true;
+}
+
 }  // namespace triunghi

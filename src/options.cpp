@@ -1,7 +1,5 @@
 #include "options.hpp"
 
-#include <cstring>
-
 #include "project.hpp"
 
 namespace triunghi {
@@ -45,15 +43,24 @@ const char* const version =
 	"Licenta: MIT (Expat)\n";
 // clang-format on
 
+bool same(const char* a, const char* b)
+{
+	while (*a != '\0' && *a == *b) {
+		++a;
+		++b;
+	}
+	return *a == *b;
+}
+
 }  // namespace
 
-const char* option_text(int argc, const char* const* argv)
+const char* option_text(int argc, const char* const* argv, bool slash_help)
 {
 	if (argc != 2)
 		return nullptr;
-	if (std::strcmp(argv[1], "--help") == 0)
+	if (same(argv[1], "--help") || (slash_help && same(argv[1], "/?")))
 		return help;
-	if (std::strcmp(argv[1], "--version") == 0)
+	if (same(argv[1], "--version"))
 		return version;
 	return nullptr;
 }

@@ -1,5 +1,6 @@
-// Reads the size of the triangle: an integer whose base its first
-// characters give, kept to 16 bits with wrap-around.
+// Reads the size of the triangle from a standard stream, by the rules of
+// size_rules.hpp: an integer whose base its first characters give, kept to
+// 16 bits with wrap-around.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 // Pascal's triangle in a fixed table, and the two listings drawn from it.
+// The listings are written once, for any output stream that takes text, the
+// table's numbers and the line end.
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 
 namespace triunghi {
 
@@ -19,11 +20,49 @@ using table = std::int32_t[max_size + 1][max_size + 1];  // NOLINT(modernize-avo
 // table is left untouched.
 void fill(table& a, std::int16_t n);
 
+// What a listing writes to end a line: each output stream ends it, and
+// flushes, in its own way (std::endl for the standard streams).
+struct line_end_t {};
+inline constexpr line_end_t line_end{};
+
 // Writes rows 1..n of the triangle, each number followed by two blanks.
-void write_triangle(std::ostream& out, const table& a, std::int16_t n);
+template <typename Output>
+void write_triangle(Output& out, const table& a, std::int16_t n)
+{
+	for (std::int16_t i = 1; i <= n; ++i) {
+		for (std::int16_t j = 1; j <= i; ++j)
+			out << a[i][j] << "  ";
+		out << line_end;
+	}
+}
+
+namespace detail {
+
+// Adds the low 16 bits of a table entry to the diagonal sum, a 16-bit
+// number because that is the type the listing writes.  No sum up to
+// max_size comes near its range (the largest is 4181); the addition is done
+// unsigned all the same, so that it is defined for any entries.
+inline std::int16_t add_low16(std::int16_t s, std::int32_t entry)
+{
+	auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s) +
+	                                      static_cast<std::uint16_t>(entry));
+	return static_cast<std::int16_t>(sum);
+}
+
+}  // namespace detail
 
 // Writes "1=Fibo(1)", then F(l) for l = 2..n as the sum of the l-th shallow
 // diagonal of the table filled for the same n.
-void write_fibonacci(std::ostream& out, const table& a, std::int16_t n);
+template <typename Output>
+void write_fibonacci(Output& out, const table& a, std::int16_t n)
+{
+	out << "1=Fibo(1)" << line_end;
+	for (std::int16_t l = 2; l <= n; ++l) {
+		std::int16_t s = 0;
+		for (std::int16_t i = 1; i <= l; ++i)
+			s = detail::add_low16(s, a[i][l + 1 - i]);
+		out << s << "=Fibo(" << l << ")" << line_end;
+	}
+}
 
 }  // namespace triunghi

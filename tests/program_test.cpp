@@ -66,7 +66,7 @@ TEST(Program, FollowsTheTableOfCases)
 TEST(Program, AnswersOnlyASoleExactOption)
 {
 	const char* const help_argv[] = {"triunghi", "--help"};
-	const std::string help = triunghi::option_text(2, help_argv);
+	const std::string help = triunghi::option_text(2, help_argv, false);
 	const std::string version = std::string("triunghi ") + TRIUNGHI_VERSION + "\n" +
 	                            TRIUNGHI_COPYRIGHT + "\nLicenta: MIT (Expat)\n";
 	struct {

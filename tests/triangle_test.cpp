@@ -1,3 +1,4 @@
+#include "std_console.hpp"
 #include "triangle.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,97 @@
+#include "std_console.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "size_reader.hpp"
+
+namespace triunghi {
+
+// Typed input is read as the terminal hands it over, so that the echo's end
+// is known; other input through std::cin, which reads through C's stdin:
+// that keeps the reason of a failed read apart from the end of the input,
+// and leaves a regular file's rest to the next reader.
+std_console::std_console()
+	: typed_(triunghi::is_terminal(stream::input)), output_(triunghi::is_terminal(stream::output)),
+	  error_(triunghi::is_terminal(stream::error)), in_(typed_ ? &terminal_ : std::cin.rdbuf())
+{
+	in_.tie(&std::cout);
+}
+
+std::ostream& std_console::out()
+{
+	return std::cout;
+}
+
+void std_console::clear_screen()
+{
+	triunghi::clear_screen();
+}
+
+reading std_console::read_size(std::int16_t& n)
+{
+	triunghi::read_size(in_, n);
+	int error = errno;
+	if (typed_ ? terminal_.error() != 0 : std::ferror(stdin) != 0) {
+		read_error_ = typed_ ? terminal_.error() : error;
+		return reading::failed;
+	}
+	return in_.fail() ? reading::no_number : reading::number;
+}
+
+bool std_console::is_terminal(stream s) const
+{
+	switch (s) {
+	case stream::input:
+		return typed_;
+	case stream::output:
+		return output_;
+	case stream::error:
+		break;
+	}
+	return error_;
+}
+
+// The whole line goes in one write, so that no other process's output can
+// come between its parts.
+int std_console::fail(const char* message, const char* reason, bool new_line)
+{
+	std::string line = new_line ? "\n" : "";
+	line += std::string("triunghi: ") + message;
+	if (reason != nullptr)
+		line += std::string(": ") + reason;
+	line += "\n";
+	std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+	return EXIT_FAILURE;
+}
+
+// Every line was flushed as it ended; a write that failed on the way (a
+// full disk, a closed output) left the stream bad and errno set.
+bool std_console::finish()
+{
+	if (std::cout.flush())
+		return true;
+	write_error_ = errno;
+	return false;
+}
+
+const char* std_console::read_failure() const
+{
+	return read_error_ != 0 ? std::strerror(read_error_) : nullptr;
+}
+
+const char* std_console::write_failure() const
+{
+	return write_error_ != 0 ? std::strerror(write_error_) : nullptr;
+}
+
+bool std_console::takes_slash_help()
+{
+	return triunghi::takes_slash_help();
+}
+
+}  // namespace triunghi
