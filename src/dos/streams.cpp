@@ -1,0 +1,101 @@
+#include "streams.hpp"
+
+#include "dos.hpp"
+
+namespace triunghi::dos {
+
+void output_stream::put(char c)
+{
+	if (held_ == sizeof buffer_)
+		flush();
+	buffer_[held_++] = c;
+}
+
+output_stream& output_stream::operator<<(const char* text)
+{
+	for (; *text != '\0'; ++text) {
+		if (*text == '\n')
+			put('\r');
+		put(*text);
+	}
+	return *this;
+}
+
+output_stream& output_stream::operator<<(std::int32_t number)
+{
+	// Unsigned, so that the most negative number has a magnitude too.
+	auto magnitude = static_cast<std::uint32_t>(number);
+	if (number < 0) {
+		put('-');
+		magnitude = 0U - magnitude;
+	}
+	char digits[10];  // NOLINT(modernize-avoid-c-arrays)
+	int count = 0;
+	do {
+		digits[count++] = static_cast<char>('0' + magnitude % 10U);
+		magnitude /= 10U;
+	} while (magnitude != 0U);
+	while (count > 0)
+		put(digits[--count]);
+	return *this;
+}
+
+output_stream& output_stream::operator<<(line_end_t /*unused*/)
+{
+	put('\r');
+	put('\n');
+	flush();
+	return *this;
+}
+
+bool output_stream::flush()
+{
+	std::uint16_t count = held_;
+	held_ = 0;
+	if (failed_ || count == 0)
+		return !failed_;
+	result r = write(handle_, buffer_, count);
+	if (r.failed || r.ax < count) {
+		failed_ = true;
+		error_ = r.failed ? r.ax : 0;
+	}
+	return !failed_;
+}
+
+int input_buffer::sgetc()
+{
+	if (at_ < held_)
+		return static_cast<unsigned char>(buffer_[at_]);
+	if (ended_)
+		return -1;
+	result r = read(handle_, buffer_, sizeof buffer_);
+	at_ = 0;
+	held_ = 0;
+	if (r.failed) {
+		failed_ = true;
+		error_ = r.ax;
+	}
+	if (r.failed || r.ax == 0) {
+		ended_ = true;
+		return -1;
+	}
+	last_ = buffer_[r.ax - 1];
+	held_ = r.ax;
+	// Ctrl-Z ends the input; what follows it is never read.
+	for (std::uint16_t k = 0; k < held_; ++k)
+		if (buffer_[k] == '\x1a') {
+			held_ = k;
+			ended_ = true;
+			break;
+		}
+	return sgetc();
+}
+
+int input_buffer::snextc()
+{
+	if (at_ < held_)
+		++at_;
+	return sgetc();
+}
+
+}  // namespace triunghi::dos

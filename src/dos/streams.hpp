@@ -1,0 +1,66 @@
+// The DOS build's own streams, in place of a C++ library: an output stream
+// with formatted insertion, in text mode (every line end is CR LF), and an
+// input buffer with the sgetc() and snextc() of a std::streambuf, over DOS
+// handles.
+#pragma once
+
+#include <cstdint>
+
+#include "triangle.hpp"
+
+namespace triunghi::dos {
+
+class output_stream {
+public:
+	explicit output_stream(std::uint16_t handle) : handle_(handle) {}
+
+	output_stream& operator<<(const char* text);
+	output_stream& operator<<(std::int32_t number);
+	output_stream& operator<<(line_end_t /*unused*/);
+
+	// Writes out what is held; false once any write failed or was cut short.
+	bool flush();
+
+	// The DOS error code of the write that failed, or 0 for one that DOS cut
+	// short: the disk is full.
+	[[nodiscard]] std::uint16_t error() const { return error_; }
+
+private:
+	void put(char c);
+
+	std::uint16_t handle_;
+	bool failed_ = false;
+	std::uint16_t error_ = 0;
+	std::uint16_t held_ = 0;
+	char buffer_[256] = {};  // NOLINT(modernize-avoid-c-arrays)
+};
+
+// Reads a handle a whole chunk at a time, as DOS likes it: from the console
+// a whole edited line.  Ctrl-Z ends the input, as in text mode.
+class input_buffer {
+public:
+	explicit input_buffer(std::uint16_t handle) : handle_(handle) {}
+
+	int sgetc();
+	int snextc();
+
+	// Whether the last character DOS handed over was a line end, so that
+	// the echo of a line typed at the console ended it.
+	[[nodiscard]] bool ended_line() const { return last_ == '\n'; }
+
+	// Whether a read failed, and its DOS error code.
+	[[nodiscard]] bool failed() const { return failed_; }
+	[[nodiscard]] std::uint16_t error() const { return error_; }
+
+private:
+	std::uint16_t handle_;
+	bool ended_ = false;
+	bool failed_ = false;
+	std::uint16_t error_ = 0;
+	char last_ = '\0';
+	std::uint16_t at_ = 0;
+	std::uint16_t held_ = 0;
+	char buffer_[256] = {};  // NOLINT(modernize-avoid-c-arrays)
+};
+
+}  // namespace triunghi::dos
