@@ -1,5 +1,6 @@
 # The packages users install: a Debian package for the Debian build, a zip
-# of the static executable for the Windows build. Both take their version
+# of the static executable for the Windows build, and one of TRIUNGHI.COM
+# for the DOS build. Both take their version
 # from project() and their terms from LICENSE, and come out the same at
 # every build of the same tree.
 include_guard(GLOBAL)
@@ -17,7 +18,17 @@ set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_TRIUNGHI_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake")
 
-if(WIN32)
+if(TRIUNGHI_DOS)
+	# The program and its two texts, with names DOS can hold (8.3) and the
+	# line ends its editors expect.
+	configure_file(docs/README.dos.txt.in README.TXT @ONLY NEWLINE_STYLE CRLF)
+	configure_file(LICENSE LICENSE.TXT @ONLY NEWLINE_STYLE CRLF)
+	install(FILES "${PROJECT_BINARY_DIR}/TRIUNGHI.COM" "${PROJECT_BINARY_DIR}/README.TXT"
+		"${PROJECT_BINARY_DIR}/LICENSE.TXT" DESTINATION .)
+	set(CPACK_GENERATOR ZIP)
+	set(CPACK_PACKAGE_FILE_NAME "triunghi-${PROJECT_VERSION}-dos")
+	set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+elseif(WIN32)
 	# One folder, triunghi-<version>-win64/, holding the executable and the
 	# two texts with the line ends Windows editors expect.
 	configure_file(docs/README.windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)

@@ -84,6 +84,7 @@ TEST(Program, AnswersOnlyASoleExactOption)
 		{{"--"}, listing(5)},
 		{{"5"}, listing(5)},
 		{{"--bogus"}, listing(5)},
+		{{"/?"}, listing(5)},  // DOS and Windows take it for --help; Linux does not
 		{{""}, listing(5)},
 	};
 	for (const auto& c : command_lines) {

@@ -1,5 +1,6 @@
-// RUN [n=file | n:file]... program [arguments]: runs a program with its
-// handle n on a file created anew (=) or opened for reading only (:), as
+// RUN [n=file | n:file | n+file]... program [arguments]: runs a program with
+// its handle n on a file created anew (=), opened for reading only (:) or
+// for writing only (+), as
 // COMMAND.COM cannot do for standard error, nor to make writes fail; ends
 // with the program's exit status.  (The shell would take < and > for its
 // own.)  Example: RUN 2=ERR.TXT TRIUNGHI.COM
@@ -78,16 +79,17 @@ extern "C" int dos_main()
 			++k;
 	};
 	for (skip_blanks(); k + 2 < tail.length && text[k] >= '0' && text[k] <= '9' &&
-	                    (text[k + 1] == '=' || text[k + 1] == ':');
+	                    (text[k + 1] == '=' || text[k + 1] == ':' || text[k + 1] == '+');
 	     skip_blanks()) {
 		auto handle = static_cast<std::uint16_t>(text[k] - '0');
-		bool reading = text[k + 1] == ':';
+		char mode = text[k + 1];
 		k += 2;
 		char* name = text + k;
 		word_end();
 		text[k++] = '\0';
-		triunghi::dos::result opened =
-			reading ? call(0x3d00, 0, 0, name) : call(0x3c00, 0, 0, name);
+		// Create, open for reading, or open for writing.
+		std::uint16_t function = mode == ':' ? 0x3d00 : mode == '+' ? 0x3d01 : 0x3c00;
+		triunghi::dos::result opened = call(function, 0, 0, name);
 		if (opened.failed)
 			return 255;
 		call(0x4600, opened.ax, handle, nullptr);
