@@ -27,7 +27,7 @@ function(triunghi_dos_program name file)
 	add_custom_command(OUTPUT "${output}"
 		COMMAND "${CMAKE_LINKER}" -m elf_i386 -nostdlib -T "${TRIUNGHI_DOS_SCRIPT}" --gc-sections
 			-o "${output}" "$<TARGET_OBJECTS:${name}>"
-		DEPENDS "$<TARGET_OBJECTS:${name}>" "${TRIUNGHI_DOS_SCRIPT}"
+		DEPENDS ${name} "$<TARGET_OBJECTS:${name}>" "${TRIUNGHI_DOS_SCRIPT}"
 		COMMAND_EXPAND_LISTS
 		VERBATIM)
 	add_custom_target(${name}_com ALL DEPENDS "${output}")
