@@ -3,14 +3,15 @@
 // refuse it or write both listings, and give the exit status.
 //
 // A console has: out(), the output stream of the listings; clear_screen();
-// read_size(n), which reads the size into n; is_terminal(stream), its
-// answers asked before anything was written; echo_ended_line(), whether the
-// echo of what the terminal handed over ended a line; fail(message, reason,
-// new_line), which writes "triunghi: message[: reason]" to standard error
-// in one write, after a line end when new_line, and gives the failure
-// status; finish(), which flushes the output and gives the exit status;
-// read_failure() and write_failure(), the reasons of a failed read or
-// write; and takes_slash_help(), whether a sole /? asks for the help.
+// read_size(n), which reads the size into n and says how the reading went;
+// is_terminal(stream), its answers asked before anything was written;
+// echo_ended_line(), whether the echo of what the terminal handed over ended
+// a line; fail(message, reason, new_line), which writes "triunghi: message"
+// (and ": reason") to standard error in one write, after a line end when
+// new_line, and gives the failure status; finish(), which flushes the output
+// and tells whether every write went through; read_failure() and
+// write_failure(), the reasons of a failed read or write; and
+// takes_slash_help(), whether a sole /? asks for the help.
 #pragma once
 
 #include <cstdint>
