@@ -9,34 +9,39 @@ namespace {
 // length byte, then the text, ended by CR.
 struct command_line {
 	static constexpr int most = 8;
-	char text[128] = {};                        // NOLINT(modernize-avoid-c-arrays)
-	const char* argv[most + 1] = {"triunghi"};  // NOLINT(modernize-avoid-c-arrays)
-	int argc = 1;
-
-	command_line()
-	{
-		const auto* tail = reinterpret_cast<const volatile unsigned char*>(0x80);  // NOLINT
-		int length = tail[0] < 127 ? tail[0] : 127;
-		bool in_word = false;
-		for (int k = 0; k < length; ++k) {
-			char c = static_cast<char>(tail[1 + k]);
-			if (c == ' ' || c == '\t' || c == '\r') {
-				in_word = false;
-				continue;
-			}
-			if (!in_word && argc < most)
-				argv[argc++] = &text[k];
-			in_word = true;
-			text[k] = c;
-		}
-	}
+	char text[128];              // NOLINT(modernize-avoid-c-arrays)
+	const char* argv[most + 1];  // NOLINT(modernize-avoid-c-arrays)
+	int argc;
 };
+
+void split(command_line& line)
+{
+	const auto* tail = reinterpret_cast<const unsigned char*>(0x80);  // NOLINT
+	int length = tail[0] < 127 ? tail[0] : 127;
+	bool in_word = false;
+	line.argv[0] = "triunghi";
+	line.argc = 1;
+	for (int k = 0; k < length; ++k) {
+		char c = static_cast<char>(tail[1 + k]);
+		line.text[k] = '\0';
+		if (c == ' ' || c == '\t' || c == '\r') {
+			in_word = false;
+			continue;
+		}
+		if (!in_word && line.argc < command_line::most)
+			line.argv[line.argc++] = &line.text[k];
+		in_word = true;
+		line.text[k] = c;
+	}
+	line.text[length] = '\0';
+}
 
 }  // namespace
 
 extern "C" int dos_main()
 {
-	command_line line;
+	command_line line{};
+	split(line);
 	triunghi::dos::console console;
 	return triunghi::run_dialogue(console, line.argc, line.argv);
 }

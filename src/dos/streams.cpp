@@ -64,31 +64,31 @@ bool output_stream::flush()
 
 int input_buffer::sgetc()
 {
-	if (at_ < held_)
-		return static_cast<unsigned char>(buffer_[at_]);
-	if (ended_)
-		return -1;
-	result r = read(handle_, buffer_, sizeof buffer_);
-	at_ = 0;
-	held_ = 0;
-	if (r.failed) {
-		failed_ = true;
-		error_ = r.ax;
-	}
-	if (r.failed || r.ax == 0) {
-		ended_ = true;
-		return -1;
-	}
-	last_ = buffer_[r.ax - 1];
-	held_ = r.ax;
-	// Ctrl-Z ends the input; what follows it is never read.
-	for (std::uint16_t k = 0; k < held_; ++k)
-		if (buffer_[k] == '\x1a') {
-			held_ = k;
-			ended_ = true;
-			break;
+	while (at_ == held_) {
+		if (ended_)
+			return -1;
+		result r = read(handle_, buffer_, sizeof buffer_);
+		at_ = 0;
+		held_ = 0;
+		if (r.failed) {
+			failed_ = true;
+			error_ = r.ax;
 		}
-	return sgetc();
+		if (r.failed || r.ax == 0) {
+			ended_ = true;
+			return -1;
+		}
+		last_ = buffer_[r.ax - 1];
+		held_ = r.ax;
+		// Ctrl-Z ends the input; what follows it is never read.
+		for (std::uint16_t k = 0; k < held_; ++k)
+			if (buffer_[k] == '\x1a') {
+				held_ = k;
+				ended_ = true;
+				break;
+			}
+	}
+	return static_cast<unsigned char>(buffer_[at_]);
 }
 
 int input_buffer::snextc()

@@ -7,7 +7,9 @@
 
 namespace {
 
-// Copies count bytes from segment:offset to our own segment.
+// Copies count bytes from segment:offset to our own segment.  The copy is
+// the assembly's, which tidy cannot see writing through to.
+// NOLINTNEXTLINE(readability-non-const-parameter)
 void copy_far(std::uint16_t segment, std::uint16_t offset, char* to, std::uint16_t count)
 {
 	asm volatile(
