@@ -28,6 +28,8 @@ int descriptor(stream s)
 	return STDERR_FILENO;
 }
 
+// Where tputs puts the clearing's bytes: it hands each one to a function
+// that takes nothing else.
 std::string* clearing = nullptr;
 
 int collect(int c)

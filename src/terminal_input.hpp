@@ -25,6 +25,7 @@ protected:
 private:
 	std::array<char, 256> buffer_{};
 	char last_ = '\0';
+	bool ended_ = false;
 	int error_ = 0;
 };
 
