@@ -11,6 +11,22 @@ enum class stream { input, output, error };
 // Whether the standard stream is a terminal (a console on Windows).
 bool is_terminal(stream s);
 
+// The answers of is_terminal for the three streams, asked once, before
+// anything is written: a failed write leaves its reason in errno, which a
+// later question would overwrite.
+class terminal_answers {
+public:
+	terminal_answers()
+		: answers_{is_terminal(stream::input), is_terminal(stream::output),
+	               is_terminal(stream::error)}
+	{}
+
+	bool operator[](stream s) const { return answers_[static_cast<int>(s)]; }
+
+private:
+	bool answers_[3];  // NOLINT(modernize-avoid-c-arrays): no std::array on DOS
+};
+
 // Clears the screen and puts the cursor at its top-left corner, when
 // standard output is a terminal that can do it; otherwise does nothing.
 // Never adds anything to redirected output.

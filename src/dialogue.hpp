@@ -2,16 +2,16 @@
 // console each one provides: clear the screen, prompt, read the size, then
 // refuse it or write both listings, and give the exit status.
 //
-// A console has: out(), the output stream of the listings; clear_screen();
-// read_size(n), which reads the size into n and says how the reading went;
-// is_terminal(stream), its answers asked before anything was written;
+// A console has: out(), the output stream of the listings; read_size(n),
+// which reads the size into n and says how the reading went;
+// is_terminal(stream), the answers of its terminal_answers;
 // echo_ended_line(), whether the echo of what the terminal handed over ended
 // a line; fail(message, reason, new_line), which writes "triunghi: message"
 // (and ": reason") to standard error in one write, after a line end when
 // new_line, and gives the failure status; finish(), which flushes the output
 // and tells whether every write went through; read_failure() and
-// write_failure(), the reasons of a failed read or write; and
-// takes_slash_help(), whether a sole /? asks for the help.
+// write_failure(), the reasons of a failed read or write.  The clearing and
+// whether /? asks for the help come from console.hpp itself.
 #pragma once
 
 #include <cstdint>
@@ -51,12 +51,12 @@ int finish(Console& console)
 template <typename Console>
 int run_dialogue(Console& console, int argc, const char* const* argv)
 {
-	if (const char* text = option_text(argc, argv, console.takes_slash_help())) {
+	if (const char* text = option_text(argc, argv, takes_slash_help())) {
 		console.out() << text;
 		return finish(console);
 	}
 
-	console.clear_screen();
+	clear_screen();
 	console.out() << texts::prompt;
 	std::int16_t n;
 	switch (console.read_size(n)) {

@@ -15,9 +15,7 @@ namespace triunghi {
 // is known; other input through std::cin, which reads through C's stdin:
 // that keeps the reason of a failed read apart from the end of the input,
 // and leaves a regular file's rest to the next reader.
-std_console::std_console()
-	: typed_(triunghi::is_terminal(stream::input)), output_(triunghi::is_terminal(stream::output)),
-	  error_(triunghi::is_terminal(stream::error)), in_(typed_ ? &terminal_ : std::cin.rdbuf())
+std_console::std_console() : in_(terminals_[stream::input] ? &terminal_ : std::cin.rdbuf())
 {
 	in_.tie(&std::cout);
 }
@@ -27,33 +25,16 @@ std::ostream& std_console::out()
 	return std::cout;
 }
 
-void std_console::clear_screen()
-{
-	triunghi::clear_screen();
-}
-
 reading std_console::read_size(std::int16_t& n)
 {
 	triunghi::read_size(in_, n);
 	int error = errno;
-	if (typed_ ? terminal_.error() != 0 : std::ferror(stdin) != 0) {
-		read_error_ = typed_ ? terminal_.error() : error;
+	bool typed = terminals_[stream::input];
+	if (typed ? terminal_.error() != 0 : std::ferror(stdin) != 0) {
+		read_error_ = typed ? terminal_.error() : error;
 		return reading::failed;
 	}
 	return in_.fail() ? reading::no_number : reading::number;
-}
-
-bool std_console::is_terminal(stream s) const
-{
-	switch (s) {
-	case stream::input:
-		return typed_;
-	case stream::output:
-		return output_;
-	case stream::error:
-		break;
-	}
-	return error_;
 }
 
 // The whole line goes in one write, so that no other process's output can
@@ -87,11 +68,6 @@ const char* std_console::read_failure() const
 const char* std_console::write_failure() const
 {
 	return write_error_ != 0 ? std::strerror(write_error_) : nullptr;
-}
-
-bool std_console::takes_slash_help()
-{
-	return triunghi::takes_slash_help();
 }
 
 }  // namespace triunghi

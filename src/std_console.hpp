@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <istream>
 #include <ostream>
 
@@ -25,22 +24,16 @@ public:
 	std_console();
 
 	static std::ostream& out();
-	static void clear_screen();
 	reading read_size(std::int16_t& n);
-	[[nodiscard]] bool is_terminal(stream s) const;
+	[[nodiscard]] bool is_terminal(stream s) const { return terminals_[s]; }
 	[[nodiscard]] bool echo_ended_line() const { return terminal_.echo_ended_line(); }
 	static int fail(const char* message, const char* reason, bool new_line);
 	bool finish();
 	[[nodiscard]] const char* read_failure() const;
 	[[nodiscard]] const char* write_failure() const;
-	[[nodiscard]] static bool takes_slash_help();
 
 private:
-	// Asked once, before any write: a failed write leaves its reason in
-	// errno, which a later question would overwrite.
-	bool typed_;
-	bool output_;
-	bool error_;
+	terminal_answers terminals_;
 	terminal_input terminal_;
 	std::istream in_;
 	int read_error_ = 0;

@@ -50,10 +50,7 @@ void append(char* line, std::uint16_t& length, const char* text)
 
 }  // namespace
 
-console::console()
-	: typed_(triunghi::is_terminal(stream::input)), output_(triunghi::is_terminal(stream::output)),
-	  error_(triunghi::is_terminal(stream::error)), in_(input), out_(output)
-{}
+console::console() : in_(input), out_(output) {}
 
 reading console::read_size(std::int16_t& n)
 {
@@ -66,13 +63,6 @@ reading console::read_size(std::int16_t& n)
 		return reading::no_number;
 	n = r.n;
 	return reading::number;
-}
-
-bool console::is_terminal(stream s) const
-{
-	if (s == stream::input)
-		return typed_;
-	return s == stream::output ? output_ : error_;
 }
 
 // The whole line goes in one write, CR LF and all.

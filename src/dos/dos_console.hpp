@@ -15,20 +15,16 @@ public:
 	console();
 
 	output_stream& out() { return out_; }
-	static void clear_screen() { triunghi::clear_screen(); }
 	reading read_size(std::int16_t& n);
-	[[nodiscard]] bool is_terminal(stream s) const;
+	[[nodiscard]] bool is_terminal(stream s) const { return terminals_[s]; }
 	[[nodiscard]] bool echo_ended_line() const { return in_.ended_line(); }
 	static int fail(const char* message, const char* reason, bool new_line);
 	bool finish() { return out_.flush(); }
 	[[nodiscard]] const char* read_failure() const;
 	[[nodiscard]] const char* write_failure() const;
-	static bool takes_slash_help() { return triunghi::takes_slash_help(); }
 
 private:
-	bool typed_;
-	bool output_;
-	bool error_;
+	terminal_answers terminals_;
 	input_buffer in_;
 	output_stream out_;
 };
