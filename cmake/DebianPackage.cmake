@@ -5,6 +5,8 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
+set(TRIUNGHI_MAINTAINER "The triunghi authors <triunghi@users.noreply.example.org>"
+	CACHE STRING "The maintainer named in the Debian package")
 set(TRIUNGHI_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/triunghi")
 
 # The changelog's top entry must be the version being packaged.

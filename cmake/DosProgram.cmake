@@ -4,30 +4,20 @@
 # code, data and stack would not fit in one 64 KiB segment.
 include_guard(GLOBAL)
 
-set(TRIUNGHI_DOS_FLAGS
-	-m16 -march=i386 -Os -ffreestanding -nostdinc++ -fno-exceptions -fno-rtti
-	-fno-asynchronous-unwind-tables -fno-pic -fno-pie -fno-stack-protector
-	-fno-threadsafe-statics -fno-builtin -ffunction-sections -fdata-sections
-	# Offsets near 0, such as the PSP's, are real addresses here.
-	--param=min-pagesize=0)
 set(TRIUNGHI_DOS_SCRIPT "${PROJECT_SOURCE_DIR}/src/dos/com.ld")
 
 function(triunghi_dos_program name file)
-	add_executable(${name} ${ARGN}
-		"${PROJECT_SOURCE_DIR}/src/dos/start.cpp"
-		"${PROJECT_SOURCE_DIR}/src/dos/runtime.cpp")
+	add_executable(${name} ${ARGN} "${PROJECT_SOURCE_DIR}/src/dos/start.cpp")
 	string(REGEX REPLACE "\\.[^.]*$" "" base "${file}")
 	string(REGEX MATCH "\\.[^.]*$" suffix "${file}")
-	set_target_properties(${name} PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON
-		CXX_EXTENSIONS OFF
+	set_target_properties(${name} PROPERTIES
 		OUTPUT_NAME "${base}" SUFFIX "${suffix}"
 		RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}"
 		LINK_DEPENDS "${TRIUNGHI_DOS_SCRIPT}")
-	target_compile_options(${name} PRIVATE ${TRIUNGHI_DOS_FLAGS})
+	target_compile_features(${name} PRIVATE cxx_std_20)
 	target_link_options(${name} PRIVATE -m16 -nostdlib -static
 		"-Wl,-T,${TRIUNGHI_DOS_SCRIPT}" -Wl,--gc-sections)
-	target_include_directories(${name} PRIVATE
-		"${PROJECT_SOURCE_DIR}/src/dos/include" "${PROJECT_SOURCE_DIR}/src/dos"
-		"${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/include")
-	triunghi_warnings(${name})
+	target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src/dos")
+	target_link_libraries(${name} PRIVATE triunghi_runtime triunghi_freestanding)
+	triunghi_target_defaults(${name})
 endfunction()

@@ -14,6 +14,9 @@ if(NOT WIN32)
 	unset(CMAKE_REQUIRED_FLAGS)
 endif()
 option(TRIUNGHI_STATIC "Link the program statically" ${TRIUNGHI_CAN_LINK_STATIC})
+if(TRIUNGHI_SANITIZE AND TRIUNGHI_STATIC)
+	message(FATAL_ERROR "The sanitizers need dynamic linking: set TRIUNGHI_STATIC=OFF")
+endif()
 
 # The link options, kept for bench/startup to link its reference the same
 # way. A static PIE relocates itself at every start; packed relative

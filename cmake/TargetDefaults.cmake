@@ -1,15 +1,19 @@
 # What every target of the project gets: standard C++ without extensions,
-# position-independent code, the warnings, the sanitizers when they are on,
-# and Debian's build flags in the Debian build.
+# the platform's own compile options from its toolchain file,
+# position-independent code where it is hosted, the warnings, the sanitizers
+# when they are on, and Debian's build flags in the Debian build.
 include_guard(GLOBAL)
 include(Warnings)
 include(Sanitizers)
 include(DebianBuildFlags)
 
 function(triunghi_target_defaults target)
-	set_target_properties(${target} PROPERTIES
-		CXX_EXTENSIONS OFF
-		POSITION_INDEPENDENT_CODE ON)
+	set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+	# A static PIE needs it; freestanding code runs where it is placed.
+	if(NOT TRIUNGHI_FREESTANDING)
+		set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+	endif()
+	target_compile_options(${target} PRIVATE ${TRIUNGHI_PLATFORM_OPTIONS})
 	triunghi_warnings(${target})
 	triunghi_sanitize(${target})
 	triunghi_debian_flags(${target})

@@ -1,6 +1,7 @@
 # Cross-build for 64-bit Windows with Debian's mingw-w64, posix thread flavour.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(TRIUNGHI_PLATFORM windows)
 
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)

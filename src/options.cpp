@@ -43,6 +43,7 @@ const char* const version =
 	"Licenta: MIT (Expat)\n";
 // clang-format on
 
+// Not strcmp: a freestanding build has no C library to take it from.
 bool same(const char* a, const char* b)
 {
 	while (*a != '\0' && *a == *b) {

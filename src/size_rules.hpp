@@ -10,7 +10,6 @@ namespace triunghi {
 
 struct size_reading {
 	bool have_number;  // else no digit stood where one was needed
-	bool at_end;       // the input ran out
 	std::int16_t n;    // the size, when there is a number
 };
 
@@ -74,7 +73,7 @@ size_reading read_size_from(Buffer& sb)
 	}
 	if (negative)
 		value = 0U - value;
-	return {have_digit, c < 0, static_cast<std::int16_t>(static_cast<std::uint16_t>(value))};
+	return {have_digit, static_cast<std::int16_t>(static_cast<std::uint16_t>(value))};
 }
 
 }  // namespace triunghi

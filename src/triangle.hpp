@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace triunghi {
+#include "project.hpp"
 
-inline constexpr std::int16_t max_size = 19;
+namespace triunghi {
 
 // Rows and columns are numbered from 1; index 0 is never used, so the
 // table holds triangles of size 1 to max_size. A plain array, indexed by

@@ -5,7 +5,6 @@
 #include "options.hpp"
 #include "oracle.hpp"
 #include "process.hpp"
-#include "project.hpp"
 #include "triangle.hpp"
 
 #include <csignal>
@@ -67,8 +66,14 @@ TEST(Program, AnswersOnlyASoleExactOption)
 {
 	const char* const help_argv[] = {"triunghi", "--help"};
 	const std::string help = triunghi::option_text(2, help_argv, false);
-	const std::string version = std::string("triunghi ") + TRIUNGHI_VERSION + "\n" +
-	                            TRIUNGHI_COPYRIGHT + "\nLicenta: MIT (Expat)\n";
+	// The version of project(), the copyright line of LICENSE, the terms.
+	std::ifstream license(TRIUNGHI_LICENSE);
+	std::string copyright;
+	std::getline(license, copyright);
+	while (copyright.rfind("Copyright ", 0) != 0 && std::getline(license, copyright)) {
+	}
+	const std::string version = std::string("triunghi ") + TRIUNGHI_PROJECT_VERSION + "\n" +
+	                            copyright + "\nLicenta: MIT (Expat)\n";
 	struct {
 		std::vector<std::string> args;
 		std::string out;

@@ -1,5 +1,6 @@
-#include "std_console.hpp"
 #include "triangle.hpp"
+
+#include "ostream_line_end.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,6 @@
 
 namespace triunghi::dos {
 
-inline constexpr std::uint16_t input = 0;
-inline constexpr std::uint16_t output = 1;
-inline constexpr std::uint16_t error = 2;
-
 // What a call gives back: AX, and whether DOS set the carry flag to say it
 // failed, AX then holding the error code.
 struct result {
@@ -75,11 +71,11 @@ inline std::uint8_t last_row()
 {
 	std::uint8_t row;
 	asm volatile(
-		"push %%es\n\t"
+		"pushw %%es\n\t"
 		"movw $0x40, %%ax\n\t"
 		"movw %%ax, %%es\n\t"
 		"movb %%es:0x84, %0\n\t"
-		"pop %%es"
+		"popw %%es"
 		: "=q"(row)
 		:
 		: "ax");

@@ -1,6 +1,6 @@
 // triunghi on DOS: the command line from the PSP, then the dialogue.
 #include "dialogue.hpp"
-#include "dos_console.hpp"
+#include "dos_platform.hpp"
 
 namespace {
 
@@ -42,6 +42,6 @@ extern "C" int dos_main()
 {
 	command_line line{};
 	split(line);
-	triunghi::dos::console console;
-	return triunghi::run_dialogue(console, line.argc, line.argv);
+	triunghi::dos_platform platform;
+	return triunghi::run_dialogue(platform, line.argc, line.argv);
 }

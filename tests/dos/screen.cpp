@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dos.hpp"
+#include "handles.hpp"
 
 namespace {
 
@@ -13,10 +14,10 @@ namespace {
 void copy_far(std::uint16_t segment, std::uint16_t offset, char* to, std::uint16_t count)
 {
 	asm volatile(
-		"push %%ds\n\t"
+		"pushw %%ds\n\t"
 		"movw %w[segment], %%ds\n\t"
 		"rep movsb\n\t"
-		"pop %%ds"
+		"popw %%ds"
 		: "+S"(offset), "+D"(to), "+c"(count)
 		: [segment] "r"(segment)
 		: "memory");
@@ -30,6 +31,6 @@ extern "C" int dos_main()
 	// The BIOS keeps page 0's cursor at 0040:0050, column then row.
 	copy_far(0x40, 0x50, cells, 2);
 	copy_far(0xb800, 0, cells + 2, 80 * 25 * 2);
-	triunghi::dos::write(triunghi::dos::output, cells, sizeof cells);
+	triunghi::dos::write(triunghi::output_handle, cells, sizeof cells);
 	return 0;
 }

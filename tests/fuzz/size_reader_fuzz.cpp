@@ -1,13 +1,12 @@
 // Fuzzes the reader of the size against an oracle written apart from it:
 // std::strtoll with base 0 finds the number and where it ends, and the few
 // rules where the reader differs from strtoll are spelled out here.
-#include "size_reader.hpp"
+#include "size_rules.hpp"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -93,13 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	std::string input(reinterpret_cast<const char*>(data), size);
 	outcome want = expected(input);
 
-	std::istringstream in(input);
-	std::int16_t n = 1234;
-	bool ok = static_cast<bool>(triunghi::read_size(in, n));
-	in.clear();
-	std::string unread{std::istreambuf_iterator<char>(in), {}};
+	std::stringbuf in(input);
+	triunghi::size_reading got = triunghi::read_size_from(in);
+	std::string unread;
+	for (int c = in.sgetc(); c != std::char_traits<char>::eof(); c = in.snextc())
+		unread += static_cast<char>(c);
 
-	if (ok != want.size.has_value() || n != want.size.value_or(1234) || unread != want.unread)
+	if (got.have_number != want.size.has_value() || (got.have_number && got.n != *want.size) ||
+	    unread != want.unread)
 		std::abort();
 	return 0;
 }

@@ -1,14 +1,15 @@
-// The DOS build's own streams, in place of a C++ library: an output stream
-// with formatted insertion, in text mode (every line end is CR LF), and an
-// input buffer with the sgetc() and snextc() of a std::streambuf, over DOS
-// handles.
+// The freestanding builds' own streams, in place of a C++ library: an
+// output stream with formatted insertion, in text mode (every line end is
+// CR LF), and an input buffer with the sgetc() and snextc() of a
+// std::streambuf, over the handles of handles.hpp.  Each keeps the error of
+// its first failed transfer.
 #pragma once
 
 #include <cstdint>
 
 #include "triangle.hpp"
 
-namespace triunghi::dos {
+namespace triunghi {
 
 class output_stream {
 public:
@@ -21,8 +22,8 @@ public:
 	// Writes out what is held; false once any write failed or was cut short.
 	bool flush();
 
-	// The DOS error code of the write that failed, or 0 for one that DOS cut
-	// short: the disk is full.
+	// The error code of the write that failed, or 0 for one that was cut
+	// short: the medium is full.
 	[[nodiscard]] std::uint16_t error() const { return error_; }
 
 private:
@@ -35,8 +36,8 @@ private:
 	char buffer_[256] = {};  // NOLINT(modernize-avoid-c-arrays)
 };
 
-// Reads a handle a whole chunk at a time, as DOS likes it: from the console
-// a whole edited line.  Ctrl-Z ends the input, as in text mode.
+// Reads a handle a whole chunk at a time: from the terminal a whole edited
+// line.
 class input_buffer {
 public:
 	explicit input_buffer(std::uint16_t handle) : handle_(handle) {}
@@ -44,11 +45,11 @@ public:
 	int sgetc();
 	int snextc();
 
-	// Whether the last character DOS handed over was a line end, so that
-	// the echo of a line typed at the console ended it.
+	// Whether the last character handed over was a line end, so that the
+	// echo of a line typed at the terminal ended it.
 	[[nodiscard]] bool ended_line() const { return last_ == '\n'; }
 
-	// Whether a read failed, and its DOS error code.
+	// Whether a read failed, and its error code.
 	[[nodiscard]] bool failed() const { return failed_; }
 	[[nodiscard]] std::uint16_t error() const { return error_; }
 
@@ -63,4 +64,4 @@ private:
 	char buffer_[256] = {};  // NOLINT(modernize-avoid-c-arrays)
 };
 
-}  // namespace triunghi::dos
+}  // namespace triunghi

@@ -1,15 +1,14 @@
-#include "size_reader.hpp"
+#include "size_rules.hpp"
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
-using triunghi::read_size;
+using triunghi::read_size_from;
 
 struct reading {
 	std::string input;
@@ -87,77 +86,27 @@ const reading readings[] = {
 };
 // clang-format on
 
+// What the reader left, read on from where it stopped.
+std::string unread(std::stringbuf& in)
+{
+	std::string rest;
+	for (int c = in.sgetc(); c != std::char_traits<char>::eof(); c = in.snextc())
+		rest += static_cast<char>(c);
+	return rest;
+}
+
 TEST(ReadSize, FollowsTheTableOfInputs)
 {
 	for (const auto& r : readings) {
 		SCOPED_TRACE(testing::PrintToString(r.input));
-		std::istringstream in(r.input);
-		std::int16_t n = 1234;
-		bool ok = static_cast<bool>(read_size(in, n));
-		EXPECT_EQ(ok, r.size.has_value());
-		EXPECT_EQ(n, r.size.value_or(1234));  // a failed read leaves n alone
-
-		in.clear();
-		std::string rest{std::istreambuf_iterator<char>(in), {}};
-		EXPECT_EQ(rest, r.unread);
+		std::stringbuf in(r.input);
+		triunghi::size_reading got = read_size_from(in);
+		EXPECT_EQ(got.have_number, r.size.has_value());
+		if (got.have_number && r.size) {
+			EXPECT_EQ(got.n, *r.size);
+		}
+		EXPECT_EQ(unread(in), r.unread);
 	}
-}
-
-TEST(ReadSize, NoDigitIsAFailureNotAnError)
-{
-	std::istringstream in("abc");
-	std::int16_t n = 1234;
-	read_size(in, n);
-	EXPECT_EQ(in.rdstate(), std::ios::failbit);
-}
-
-TEST(ReadSize, LeavesAFailedStreamAndTheSizeAlone)
-{
-	for (auto state : {std::ios::failbit, std::ios::failbit | std::ios::eofbit, std::ios::badbit}) {
-		SCOPED_TRACE(state);
-		std::istringstream in("12");
-		in.setstate(state);
-		std::int16_t n = 1234;
-		read_size(in, n);
-		EXPECT_EQ(n, 1234);
-		EXPECT_EQ(in.rdstate(), state | std::ios::failbit);
-		in.clear();
-		EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "12");
-	}
-}
-
-TEST(ReadSize, SetsEofOnlyWhenInputRanOut)
-{
-	std::int16_t n;
-	std::istringstream ended("12");
-	EXPECT_TRUE(read_size(ended, n).eof());
-	std::istringstream more("12\n");
-	EXPECT_FALSE(read_size(more, n).eof());
-	std::istringstream empty("");
-	EXPECT_TRUE(read_size(empty, n).eof());
-}
-
-// Counts flushes, to see that waiting for input shows the prompt first.
-struct flush_counter : std::stringbuf {
-	int flushes = 0;
-	int sync() override
-	{
-		++flushes;
-		return 0;
-	}
-};
-
-TEST(ReadSize, FlushesTheTiedOutputBeforeReading)
-{
-	flush_counter buf;
-	std::ostream prompt(&buf);
-	std::istringstream in("4");
-	in.tie(&prompt);
-	prompt << "?";
-	std::int16_t n;
-	read_size(in, n);
-	EXPECT_EQ(buf.flushes, 1);
-	EXPECT_EQ(n, 4);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-#include "console.hpp"
+// The Windows side of the hosted build: console modes for the terminal
+// questions, the console's own clearing and its own line input.
+#include "os.hpp"
 
 #include <cerrno>
 #include <windows.h>
 
-namespace triunghi {
+namespace triunghi::os {
 
 namespace {
 
@@ -59,4 +61,4 @@ bool takes_slash_help()
 	return true;
 }
 
-}  // namespace triunghi
+}  // namespace triunghi::os

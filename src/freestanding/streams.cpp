@@ -1,8 +1,8 @@
 #include "streams.hpp"
 
-#include "dos.hpp"
+#include "handles.hpp"
 
-namespace triunghi::dos {
+namespace triunghi {
 
 void output_stream::put(char c)
 {
@@ -54,10 +54,10 @@ bool output_stream::flush()
 	held_ = 0;
 	if (failed_ || count == 0)
 		return !failed_;
-	result r = write(handle_, buffer_, count);
-	if (r.failed || r.ax < count) {
+	transfer t = write_to(handle_, buffer_, count);
+	if (t.failed || t.value < count) {
 		failed_ = true;
-		error_ = r.failed ? r.ax : 0;
+		error_ = t.failed ? t.value : 0;
 	}
 	return !failed_;
 }
@@ -67,26 +67,19 @@ int input_buffer::sgetc()
 	while (at_ == held_) {
 		if (ended_)
 			return -1;
-		result r = read(handle_, buffer_, sizeof buffer_);
+		transfer t = read_from(handle_, buffer_, sizeof buffer_);
 		at_ = 0;
 		held_ = 0;
-		if (r.failed) {
+		if (t.failed) {
 			failed_ = true;
-			error_ = r.ax;
+			error_ = t.value;
 		}
-		if (r.failed || r.ax == 0) {
+		if (t.failed || t.value == 0) {
 			ended_ = true;
 			return -1;
 		}
-		last_ = buffer_[r.ax - 1];
-		held_ = r.ax;
-		// Ctrl-Z ends the input; what follows it is never read.
-		for (std::uint16_t k = 0; k < held_; ++k)
-			if (buffer_[k] == '\x1a') {
-				held_ = k;
-				ended_ = true;
-				break;
-			}
+		last_ = buffer_[t.value - 1];
+		held_ = t.value;
 	}
 	return static_cast<unsigned char>(buffer_[at_]);
 }
@@ -98,4 +91,4 @@ int input_buffer::snextc()
 	return sgetc();
 }
 
-}  // namespace triunghi::dos
+}  // namespace triunghi

@@ -1,4 +1,6 @@
-#include "console.hpp"
+// The POSIX side of the hosted build: isatty for the terminal questions,
+// terminfo for the clearing, read(2) for the typed line.
+#include "os.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,7 +13,7 @@
 
 #include "write_all.hpp"
 
-namespace triunghi {
+namespace triunghi::os {
 
 namespace {
 
@@ -92,4 +94,4 @@ bool takes_slash_help()
 	return false;
 }
 
-}  // namespace triunghi
+}  // namespace triunghi::os

@@ -1,0 +1,108 @@
+#include "dos_platform.hpp"
+
+#include "dos.hpp"
+#include "size_rules.hpp"
+
+namespace triunghi {
+
+namespace {
+
+constexpr std::uint16_t is_device = 0x80;
+constexpr std::uint16_t console_input = 0x01;
+constexpr std::uint16_t console_output = 0x02;
+
+// Whether a standard stream is the console: a device, and the console's
+// input or output.
+bool is_console(stream s)
+{
+	std::uint16_t handle = error_handle;
+	std::uint16_t console = console_output;
+	if (s == stream::input) {
+		handle = input_handle;
+		console = console_input;
+	} else if (s == stream::output) {
+		handle = output_handle;
+	}
+	std::uint16_t info = dos::device_information(handle);
+	return (info & is_device) != 0 && (info & console) != 0;
+}
+
+// What a DOS error code means, in the words of the system's own messages.
+const char* reason(std::uint16_t code)
+{
+	switch (code) {
+	case 0:
+		return "Disk full";
+	case 1:
+		return "Invalid function";
+	case 2:
+		return "File not found";
+	case 3:
+		return "Path not found";
+	case 4:
+		return "Too many open files";
+	case 5:
+		return "Access denied";
+	case 6:
+		return "Invalid handle";
+	case 0x13:
+		return "Write protect error";
+	case 0x15:
+		return "Drive not ready";
+	case 0x19:
+		return "Seek error";
+	case 0x1d:
+		return "Write fault";
+	case 0x1e:
+		return "Read fault";
+	case 0x1f:
+		return "General failure";
+	default:
+		return "DOS error";
+	}
+}
+
+}  // namespace
+
+dos_platform::dos_platform() : terminals_(is_console) {}
+
+reading dos_platform::read_size(std::int16_t& n)
+{
+	// The prompt shows before DOS waits for the line.
+	out_.flush();
+	size_reading r = read_size_from(in_);
+	if (in_.failed())
+		return reading::failed;
+	if (!r.have_number)
+		return reading::no_number;
+	n = r.n;
+	return reading::number;
+}
+
+void dos_platform::clear_screen()
+{
+	// A file or another device on standard output keeps no trace of it.
+	if (!terminals_[stream::output])
+		return;
+	dos::video_mode mode = dos::current_video_mode();
+	std::uint8_t rows = dos::last_row();
+	dos::blank_window(rows != 0 ? rows : 24, static_cast<std::uint8_t>(mode.columns - 1));
+	dos::put_cursor(mode.page, 0, 0);
+}
+
+void dos_platform::write_error(const char* bytes, std::size_t size)
+{
+	write_to(error_handle, bytes, static_cast<std::uint16_t>(size));
+}
+
+const char* dos_platform::read_failure() const
+{
+	return reason(in_.error());
+}
+
+const char* dos_platform::write_failure() const
+{
+	return reason(out_.error());
+}
+
+}  // namespace triunghi

@@ -1,0 +1,41 @@
+#include "failure_line.hpp"
+
+#include "texts.hpp"
+
+namespace triunghi {
+
+namespace {
+
+std::size_t length(const char* text)
+{
+	std::size_t n = 0;
+	while (text[n] != '\0')
+		++n;
+	return n;
+}
+
+}  // namespace
+
+failure_line::failure_line(const char* newline, const char* message, const char* reason,
+                           bool new_line)
+{
+	// The final line end always fits.
+	std::size_t room = capacity - length(newline);
+	if (new_line)
+		append(newline, room);
+	append(texts::program, room);
+	append(message, room);
+	if (reason != nullptr) {
+		append(": ", room);
+		append(reason, room);
+	}
+	append(newline, capacity);
+}
+
+void failure_line::append(const char* text, std::size_t room)
+{
+	for (; *text != '\0' && size_ < room; ++text)
+		text_[size_++] = *text;
+}
+
+}  // namespace triunghi

@@ -1,0 +1,75 @@
+// What the dialogue asks of a platform, and the words they share: the
+// standard streams by name and the outcomes of reading the size.  Each
+// platform is a class in a folder of its own that meets the concept below.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "triangle.hpp"
+
+namespace triunghi {
+
+enum class stream { input, output, error };
+
+enum class reading { number, no_number, failed };
+
+// The answers to "is this standard stream the terminal?" for the three
+// streams, asked once, before anything is written, so that no later
+// question can disturb what a failed write left behind.
+class terminal_answers {
+public:
+	template <typename Ask>
+	explicit terminal_answers(Ask ask)
+		: answers_{ask(stream::input), ask(stream::output), ask(stream::error)}
+	{}
+
+	bool operator[](stream s) const { return answers_[static_cast<int>(s)]; }
+
+private:
+	bool answers_[3];  // NOLINT(modernize-avoid-c-arrays): no std::array when freestanding
+};
+
+namespace detail {
+
+// std::same_as, which a freestanding build has no library to take from.
+template <typename T, typename U>
+inline constexpr bool same = false;
+template <typename T>
+inline constexpr bool same<T, T> = true;
+
+template <typename T, typename U>
+concept is = same<T, U>;
+
+}  // namespace detail
+
+// out(): the stream of the listings, taking text, the table's numbers and
+// line_end.  read_size(n): shows what was written, reads the size into n
+// and says how it went.  is_terminal(s): whether a standard stream is the
+// terminal.  echo_ended_line(): whether the terminal's echo of what was
+// typed ended a line.  clear_screen(): clears the terminal that standard
+// output is, and nothing else.  takes_slash_help(): whether a sole /? asks
+// for the help.  write_error(bytes, size): writes a line to standard error
+// in one write; newline ends it.  flush_output(): writes what is held and
+// tells whether every write went through.  read_failure() and
+// write_failure(): the reason of a failed read or write, or nullptr.
+// clang-format 14 takes each compound requirement apart over three lines.
+// clang-format off
+template <typename P>
+concept platform = requires(P& p, const P& cp, std::int16_t& n, const char* bytes,
+                            std::size_t size) {
+	p.out() << "text" << std::int16_t{} << std::int32_t{} << line_end;
+	{ p.read_size(n) } -> detail::is<reading>;
+	{ cp.is_terminal(stream::input) } -> detail::is<bool>;
+	{ cp.echo_ended_line() } -> detail::is<bool>;
+	p.clear_screen();
+	{ cp.takes_slash_help() } -> detail::is<bool>;
+	p.write_error(bytes, size);
+	{ p.flush_output() } -> detail::is<bool>;
+	{ cp.read_failure() } -> detail::is<const char*>;
+	{ cp.write_failure() } -> detail::is<const char*>;
+	{ P::newline } -> detail::is<const char* const&>;
+};
+// clang-format on
+
+}  // namespace triunghi
