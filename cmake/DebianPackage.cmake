@@ -59,8 +59,6 @@ install(FILES "${PROJECT_BINARY_DIR}/man/man1/triunghi.1.gz" DESTINATION ${CMAKE
 install(FILES "${PROJECT_BINARY_DIR}/man/ro/man1/triunghi.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/ro/man1)
 install(FILES "${PROJECT_BINARY_DIR}/debian/changelog.gz" "${PROJECT_BINARY_DIR}/debian/copyright"
 	DESTINATION ${TRIUNGHI_DOCDIR})
-install(FILES "${PROJECT_SOURCE_DIR}/docs/debian-lintian-overrides"
-	DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME triunghi)
 
 # Stripped as dh_strip does it: no symbols, no .comment, no .note.
 install(CODE "

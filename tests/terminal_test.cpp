@@ -94,4 +94,33 @@ TEST(Terminal, FollowsTheTableOfCases)
 	}
 }
 
+// A typed line is the program's, however long: what follows the size on it
+// is neither left to the next reader, which the shell would run, nor taken
+// for a second line end.  The lengths straddle the chunks the terminal is
+// read by.
+TEST(Terminal, TakesAWholeTypedLineHoweverLong)
+{
+	const std::string command = "echo INJECTED\n";
+	// After the program, a reader that takes at once whatever the terminal
+	// still holds, onto standard error.
+	const std::string then_read_on =
+		"\"$0\"; s=$?; dd iflag=nonblock status=none 2>/dev/null >&2; exit $s";
+	for (std::size_t length : {255U, 256U, 257U, 300U, 4000U}) {
+		SCOPED_TRACE(length);
+		std::string line(length - command.size(), ' ');
+		line.front() = '3';
+		line += command;
+		run_result r = run_program("/bin/sh", {.args = {"-c", then_read_on, program},
+		                                       .input = line,
+		                                       .in = tty,
+		                                       .out = tty,
+		                                       .err = pipe,
+		                                       .term = "xterm"});
+		std::string echo = line.substr(0, line.size() - 1) + "\r\n";
+		EXPECT_EQ(r.screen, clear + prompt + echo + rows_on_terminal);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.status, 0);
+	}
+}
+
 }  // namespace

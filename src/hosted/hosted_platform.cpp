@@ -22,15 +22,17 @@ hosted_platform::hosted_platform()
 {}
 
 // Typed input is read as the terminal hands it over, so that the echo's end
-// is known; other input through C's stdin, which keeps the reason of a
-// failed read apart from the end of the input and leaves a regular file's
-// rest to the next reader.
+// is known, and the rest of the typed line goes with it; other input through
+// C's stdin, which keeps the reason of a failed read apart from the end of
+// the input and leaves a regular file's rest to the next reader.
 reading hosted_platform::read_size(std::int16_t& n)
 {
 	// The prompt shows before the wait.
 	out_.flush();
 	bool typed = terminals_[stream::input];
 	size_reading r = typed ? read_size_from(terminal_) : read_size_from(stdin_);
+	if (typed)
+		terminal_.drop_rest_of_line();
 	if (typed ? terminal_.failed() : stdin_.failed())
 		return reading::failed;
 	if (!r.have_number)

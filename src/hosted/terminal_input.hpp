@@ -5,7 +5,6 @@
 // no digit.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 namespace triunghi {
@@ -14,6 +13,11 @@ class terminal_input {
 public:
 	int sgetc();
 	int snextc();
+
+	// Drops what is left of the typed line, up to its line end or the end of
+	// the input, so that no later reader (the shell) takes it as typed for
+	// itself.
+	void drop_rest_of_line();
 
 	// Whether the echo of all that was handed over ended a line, so that the
 	// cursor stands at the start of one.  Nothing handed over leaves it
@@ -25,7 +29,9 @@ public:
 	[[nodiscard]] int error() const { return error_; }
 
 private:
-	std::array<char, 256> buffer_{};
+	void read_chunk();
+
+	const char* chunk_ = nullptr;
 	std::size_t at_ = 0;
 	std::size_t held_ = 0;
 	char last_ = '\0';

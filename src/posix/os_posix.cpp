@@ -2,6 +2,7 @@
 // terminfo for the clearing, read(2) for the typed line.
 #include "os.hpp"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -80,13 +81,14 @@ void clear_screen()
 	          clear_sequence());
 }
 
-long read_terminal(char* buffer, std::size_t size)
+terminal_chunk read_terminal(std::size_t most)
 {
+	static std::array<char, terminal_chunk_size> chunk;
 	ssize_t got;
 	do
-		got = read(STDIN_FILENO, buffer, size);
+		got = read(STDIN_FILENO, chunk.data(), most);
 	while (got < 0 && errno == EINTR);
-	return got;
+	return {got, chunk.data()};
 }
 
 bool takes_slash_help()

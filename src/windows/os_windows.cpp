@@ -2,6 +2,8 @@
 // questions, the console's own clearing and its own line input.
 #include "os.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <windows.h>
 
@@ -46,14 +48,16 @@ void clear_screen()
 
 // The console's own line input, as typed and echoed: the line with its CR
 // LF, where Ctrl-Z stands as the character it is.
-long read_terminal(char* buffer, std::size_t size)
+terminal_chunk read_terminal(std::size_t most)
 {
+	static std::array<char, terminal_chunk_size> chunk;
+	auto room = static_cast<DWORD>(std::min(most, chunk.size()));
 	DWORD got = 0;
-	if (ReadConsoleA(handle(stream::input), buffer, static_cast<DWORD>(size), &got, nullptr) == 0) {
+	if (ReadConsoleA(handle(stream::input), chunk.data(), room, &got, nullptr) == 0) {
 		errno = EIO;
-		return -1;
+		return {-1, chunk.data()};
 	}
-	return static_cast<long>(got);
+	return {static_cast<long>(got), chunk.data()};
 }
 
 bool takes_slash_help()
