@@ -15,14 +15,15 @@ namespace triunghi {
 
 // Whether output to a standard stream must start a line of its own, so as
 // not to stick to what the terminal shows before its cursor: the typing,
-// when its echo ended with no line end, or else the prompt.  That holds only
-// where the stream and that text are both on the terminal; a row after
-// input from a pipe or a file stays beside the prompt.
+// when its echo ended with no line end, or else the prompt.  That holds
+// where the stream and that text are both on the terminal, and for a
+// message in the very pipe or file that took the prompt; a row after input
+// from a pipe or a file stays beside the prompt.
 template <platform P>
 bool needs_line(const P& p, stream s)
 {
 	if (!p.is_terminal(s))
-		return false;
+		return s == stream::error && p.error_is_output();
 	if (p.is_terminal(stream::input))
 		return !p.echo_ended_line();
 	return s == stream::error && p.is_terminal(stream::output);

@@ -47,7 +47,8 @@ concept is = same<T, U>;
 // line_end.  read_size(n): shows what was written, reads the size into n
 // and says how it went.  is_terminal(s): whether a standard stream is the
 // terminal.  echo_ended_line(): whether the terminal's echo of what was
-// typed ended a line.  clear_screen(): clears the terminal that standard
+// typed ended a line.  error_is_output(): whether standard error, off the
+// terminal, is the very pipe or file that standard output is.  clear_screen(): clears the terminal that standard
 // output is, and nothing else.  takes_slash_help(): whether a sole /? asks
 // for the help.  write_error(bytes, size): writes a line to standard error
 // in one write; newline ends it.  flush_output(): writes what is held and
@@ -62,6 +63,7 @@ concept platform = requires(P& p, const P& cp, std::int16_t& n, const char* byte
 	{ p.read_size(n) } -> detail::is<reading>;
 	{ cp.is_terminal(stream::input) } -> detail::is<bool>;
 	{ cp.echo_ended_line() } -> detail::is<bool>;
+	{ cp.error_is_output() } -> detail::is<bool>;
 	p.clear_screen();
 	{ cp.takes_slash_help() } -> detail::is<bool>;
 	p.write_error(bytes, size);

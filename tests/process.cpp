@@ -126,6 +126,9 @@ void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, 
 	case channel::file:
 		posix_spawn_file_actions_adddup2(&actions, ours, fd);
 		break;
+	case channel::joined:
+		posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, fd);
+		break;
 	}
 }
 

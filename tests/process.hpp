@@ -16,6 +16,7 @@ enum class channel {
 	broken,     // a pipe whose reader is gone before the program writes
 	stopped,    // a terminal that takes no more output, opened non-blocking
 	file,       // a regular file holding the input (standard input only)
+	joined,     // the very pipe of standard output, as 2>&1 (standard error only)
 };
 
 struct launch {

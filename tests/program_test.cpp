@@ -252,4 +252,26 @@ TEST(Program, EndsOnATerminalThatTakesNoOutput)
 	expect_outcome(r, "", "triunghi: eroare la scriere: Resource temporarily unavailable\n", 1);
 }
 
+// `triunghi 2>&1 | tee log`: a message in the very pipe that took the prompt
+// starts a line of its own there, and the rows stay beside the prompt, as
+// they do in a pipe of their own.
+TEST(Program, StartsAMessageOnALineOfItsOwnInThePipeOfThePrompt)
+{
+	struct {
+		std::string input;
+		std::string out;
+		int status;
+	} const runs[] = {
+		{"20\n", prompt + "\ntriunghi: marimea cea mai mare este 19\n", 1},
+		{"abc\n", prompt + "\ntriunghi: se astepta un numar intreg\n", 1},
+		{"3\n", listing(3), 0},
+	};
+	for (const auto& run : runs) {
+		SCOPED_TRACE(run.input);
+		run_result r = run_program(program, {.input = run.input, .err = channel::joined});
+		EXPECT_EQ(r.out, run.out);
+		EXPECT_EQ(r.status, run.status);
+	}
+}
+
 }  // namespace

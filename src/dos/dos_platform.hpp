@@ -23,6 +23,8 @@ public:
 	reading read_size(std::int16_t& n);
 	[[nodiscard]] bool is_terminal(stream s) const { return terminals_[s]; }
 	[[nodiscard]] bool echo_ended_line() const { return in_.ended_line(); }
+	// DOS's own shell sends standard error nowhere but the console.
+	[[nodiscard]] static bool error_is_output() { return false; }
 	void clear_screen();
 	[[nodiscard]] static bool takes_slash_help() { return true; }
 	static void write_error(const char* bytes, std::size_t size);

@@ -18,7 +18,8 @@ const char* reason(int error)
 }  // namespace
 
 hosted_platform::hosted_platform()
-	: terminals_([](stream s) { return os::is_terminal(s); }), out_(&output_)
+	: terminals_([](stream s) { return os::is_terminal(s); }),
+	  error_is_output_(os::error_is_output()), out_(&output_)
 {}
 
 // Typed input is read as the terminal hands it over, so that the echo's end

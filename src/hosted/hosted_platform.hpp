@@ -24,6 +24,7 @@ public:
 	reading read_size(std::int16_t& n);
 	[[nodiscard]] bool is_terminal(stream s) const { return terminals_[s]; }
 	[[nodiscard]] bool echo_ended_line() const { return terminal_.echo_ended_line(); }
+	[[nodiscard]] bool error_is_output() const { return error_is_output_; }
 	static void clear_screen();
 	[[nodiscard]] static bool takes_slash_help();
 	static void write_error(const char* bytes, std::size_t size);
@@ -33,6 +34,7 @@ public:
 
 private:
 	terminal_answers terminals_;
+	bool error_is_output_;
 	stdout_buffer output_;
 	std::ostream out_;
 	terminal_input terminal_;

@@ -12,6 +12,10 @@ namespace triunghi::os {
 // Whether the standard stream is a terminal (a console on Windows).
 bool is_terminal(stream s);
 
+// Whether standard error is the very pipe or file that standard output is,
+// as after 2>&1, where neither is the terminal.
+bool error_is_output();
+
 // Clears the screen and puts the cursor at its top-left corner, when
 // standard output is a terminal that can do it; otherwise does nothing.
 // Never adds anything to redirected output.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -68,6 +69,15 @@ std::string clear_sequence()
 bool is_terminal(stream s)
 {
 	return isatty(descriptor(s)) == 1;
+}
+
+bool error_is_output()
+{
+	struct stat out {};
+	struct stat err {};
+	if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
+		return false;
+	return out.st_dev == err.st_dev && out.st_ino == err.st_ino && isatty(STDERR_FILENO) == 0;
 }
 
 void clear_screen()

@@ -31,6 +31,21 @@ bool is_terminal(stream s)
 	return h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleMode(h, &mode) != 0;
 }
 
+// A pipe cannot be told from another here; a file on disk by its volume
+// and its index on it.
+bool error_is_output()
+{
+	HANDLE out = handle(stream::output);
+	HANDLE err = handle(stream::error);
+	BY_HANDLE_FILE_INFORMATION a;
+	BY_HANDLE_FILE_INFORMATION b;
+	if (GetFileType(out) != FILE_TYPE_DISK || GetFileType(err) != FILE_TYPE_DISK ||
+	    GetFileInformationByHandle(out, &a) == 0 || GetFileInformationByHandle(err, &b) == 0)
+		return false;
+	return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+	       a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
 void clear_screen()
 {
 	HANDLE out = handle(stream::output);
