@@ -6,7 +6,11 @@ include_guard(GLOBAL)
 option(TRIUNGHI_DEBIAN "Build for the Debian package: Debian's build flags, shared libraries" OFF)
 
 if(TRIUNGHI_DEBIAN)
-	find_program(TRIUNGHI_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+	find_program(TRIUNGHI_DPKG_BUILDFLAGS dpkg-buildflags)
+	if(NOT TRIUNGHI_DPKG_BUILDFLAGS)
+		message(FATAL_ERROR "dpkg-buildflags was not found: install dpkg-dev "
+		        "(Debian: apt-get install dpkg-dev), which the Debian package is built with")
+	endif()
 	foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
 		execute_process(
 			COMMAND "${CMAKE_COMMAND}" -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -85,6 +85,12 @@ TEST(Program, AnswersOnlyASoleExactOption)
 		{{"--version", "--help"}, listing(5)},
 		{{"-h"}, listing(5)},
 		{{"--hel"}, listing(5)},
+		// A name one letter off, at its end, is another argument.
+		{{"--hela"}, listing(5)},
+		{{"--helo"}, listing(5)},
+		{{"--versiom"}, listing(5)},
+		{{"--versio"}, listing(5)},
+		{{"--versionn"}, listing(5)},
 		{{"--help="}, listing(5)},
 		{{"--"}, listing(5)},
 		{{"5"}, listing(5)},

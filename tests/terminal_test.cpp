@@ -15,6 +15,8 @@ const std::string clear = "\033[H\033[2J";  // xterm's
 // vt100's, with its 50 ms of padding at a pseudo-terminal's 38400 baud, as
 // ncurses counts it: nine bits a character.
 const std::string vt100_clear = "\033[H\033[J" + std::string(213, '\0');
+// 4 ms for each of the pseudo-terminal's 24 lines, at the same speed.
+const std::string padded_clear = "\033[H\033[J" + std::string(409, '\0');
 const std::string prompt = "Dati marimea triunghiului";
 const std::string too_large = "triunghi: marimea cea mai mare este 19";
 const std::string not_a_number = "triunghi: se astepta un numar intreg";
@@ -46,6 +48,10 @@ const terminal_case cases[] = {
 	// nothing where there is no such capability or no description.
 	{"xterm", "xterm", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"vt100", "vt100", tty, tty, tty, "3\n", vt100_clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	{"padding by the lines", "padded", tty, tty, tty, "3\n", padded_clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	// The padding follows the line speed of standard output, the terminal
+	// cleared, whatever standard input is.
+	{"vt100, input piped", "vt100", pipe, tty, pipe, "3\n", vt100_clear + prompt + rows_on_terminal, "", "", 0},
 	{"ansi", "ansi", tty, tty, tty, "3\n", "\033[H\033[J" + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"dumb", "dumb", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"emacs", "emacs", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
@@ -120,6 +126,41 @@ TEST(Terminal, TakesAWholeTypedLineHoweverLong)
 		EXPECT_EQ(r.screen, clear + prompt + echo + rows_on_terminal);
 		EXPECT_EQ(r.err, "");
 		EXPECT_EQ(r.status, 0);
+	}
+}
+
+// A typed read that fails is reported with its reason; one that a signal
+// interrupts is made again.  strace's fault injection makes the program's
+// first read of the terminal fail as asked: strace's own standard input is
+// that terminal, so /dev/stdin names it.
+TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
+{
+	const std::string strace = TRIUNGHI_STRACE;
+	if (strace.empty())
+		GTEST_SKIP() << "strace is not installed";
+	struct {
+		std::string error;
+		std::string out;
+		std::string err;
+		int status;
+	} const faults[] = {
+		{"EIO", prompt, "triunghi: eroare la citire: Input/output error\n", 1},
+		{"EINTR", prompt + rows_in_pipe, "", 0},
+	};
+	for (const auto& f : faults) {
+		SCOPED_TRACE(f.error);
+		run_result r =
+			run_program(strace, {.args = {"-o", "/dev/null", "-e", "quiet=path-resolution", "-P",
+		                                  "/dev/stdin", "-e", "trace=read", "-e",
+		                                  "inject=read:error=" + f.error + ":when=1", program},
+		                         .input = "3\n",
+		                         .in = tty,
+		                         .out = pipe,
+		                         .err = pipe,
+		                         .term = "xterm"});
+		EXPECT_EQ(r.out, f.out);
+		EXPECT_EQ(r.err, f.err);
+		EXPECT_EQ(r.status, f.status);
 	}
 }
 

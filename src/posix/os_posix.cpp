@@ -56,8 +56,11 @@ std::string clear_sequence()
 	// NOLINTNEXTLINE(performance-no-int-to-ptr)
 	if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
 		clearing = &bytes;
-		// tputs honours the capability's padding as the terminal asks.
-		tputs(cap, 1, collect);
+		// tputs honours the capability's padding as the terminal asks, at
+		// standard output's line speed; padding per line affected counts
+		// all the terminal's lines, as tput clear counts them.
+		int rows = tigetnum("lines");
+		tputs(cap, rows > 0 ? rows : 1, collect);
 		clearing = nullptr;
 	}
 	del_curterm(cur_term);
