@@ -60,9 +60,15 @@ int close_output(P& p)
 template <platform P>
 int run_dialogue(P& p, int argc, const char* const* argv)
 {
-	if (const char* text = option_text(argc, argv, p.takes_slash_help())) {
-		p.out() << text;
+	switch (chosen_option(argc, argv, p.takes_slash_help())) {
+	case option::help:
+		write_help(p.out(), p.takes_slash_help(), p.documentation());
 		return close_output(p);
+	case option::version:
+		p.out() << texts::version;
+		return close_output(p);
+	case option::none:
+		break;
 	}
 
 	p.clear_screen();

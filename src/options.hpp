@@ -1,12 +1,30 @@
-// The program's options: --help and --version, and on DOS and Windows /?
-// for the help too.
+// The program's options: --help and --version, and where the system's own
+// commands take it, /? for the help too.
 #pragma once
+
+#include "texts.hpp"
 
 namespace triunghi {
 
-// The text asked for by a command line that is exactly one --help or one
-// --version, or one /? where slash_help is set; nullptr for any other
-// command line, which is ignored.
-const char* option_text(int argc, const char* const* argv, bool slash_help);
+enum class option { none, help, version };
+
+// The option asked for by a command line that is exactly one --help or one
+// --version, or one /? where slash_help is set; none for any other command
+// line, which is ignored.
+option chosen_option(int argc, const char* const* argv, bool slash_help);
+
+// Writes the help: how to run the program, /? among the ways where
+// slash_help is set, and where to read more.
+template <typename Output>
+void write_help(Output& out, bool slash_help, const char* documentation)
+{
+	out << texts::help_usage;
+	if (slash_help)
+		out << texts::help_slash_usage;
+	out << texts::help_options;
+	if (slash_help)
+		out << texts::help_slash_option;
+	out << texts::help_statuses << documentation << "\n";
+}
 
 }  // namespace triunghi

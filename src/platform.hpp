@@ -50,7 +50,8 @@ concept is = same<T, U>;
 // typed ended a line.  error_is_output(): whether standard error, off the
 // terminal, is the very pipe or file that standard output is.  clear_screen(): clears the terminal that standard
 // output is, and nothing else.  takes_slash_help(): whether a sole /? asks
-// for the help.  write_error(bytes, size): writes a line to standard error
+// for the help.  documentation(): where the help sends the reader for more.
+// write_error(bytes, size): writes a line to standard error
 // in one write; newline ends it.  flush_output(): writes what is held and
 // tells whether every write went through.  read_failure() and
 // write_failure(): the reason of a failed read or write, or nullptr.
@@ -66,6 +67,7 @@ concept platform = requires(P& p, const P& cp, std::int16_t& n, const char* byte
 	{ cp.error_is_output() } -> detail::is<bool>;
 	p.clear_screen();
 	{ cp.takes_slash_help() } -> detail::is<bool>;
+	{ cp.documentation() } -> detail::is<const char*>;
 	p.write_error(bytes, size);
 	{ p.flush_output() } -> detail::is<bool>;
 	{ cp.read_failure() } -> detail::is<const char*>;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "cases.hpp"
-#include "options.hpp"
 #include "oracle.hpp"
 #include "process.hpp"
 #include "triangle.hpp"
@@ -64,8 +63,7 @@ TEST(Program, FollowsTheTableOfCases)
 
 TEST(Program, AnswersOnlyASoleExactOption)
 {
-	const char* const help_argv[] = {"triunghi", "--help"};
-	const std::string help = triunghi::option_text(2, help_argv, false);
+	const std::string help = run_program(program, {.args = {"--help"}}).out;
 	// The version of project(), the copyright line of LICENSE, the terms.
 	std::ifstream license(TRIUNGHI_LICENSE);
 	std::string copyright;

@@ -122,8 +122,10 @@ TEST(Terminal, TakesAWholeTypedLineHoweverLong)
 		                                       .out = tty,
 		                                       .err = pipe,
 		                                       .term = "xterm"});
-		std::string echo = line.substr(0, line.size() - 1) + "\r\n";
-		EXPECT_EQ(r.screen, clear + prompt + echo + rows_on_terminal);
+		// The echo ends the line once, as the terminal shows Enter.
+		std::string screen = clear + prompt;
+		screen.append(line, 0, line.size() - 1).append("\r\n").append(rows_on_terminal);
+		EXPECT_EQ(r.screen, screen);
 		EXPECT_EQ(r.err, "");
 		EXPECT_EQ(r.status, 0);
 	}

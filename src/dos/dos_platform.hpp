@@ -27,6 +27,8 @@ public:
 	[[nodiscard]] static bool error_is_output() { return false; }
 	void clear_screen();
 	[[nodiscard]] static bool takes_slash_help() { return true; }
+	// The text beside the program in its zip, named by the build.
+	[[nodiscard]] static const char* documentation() { return TRIUNGHI_README; }
 	static void write_error(const char* bytes, std::size_t size);
 	bool flush_output() { return out_.flush(); }
 	[[nodiscard]] const char* read_failure() const;

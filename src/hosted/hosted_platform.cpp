@@ -52,6 +52,11 @@ bool hosted_platform::takes_slash_help()
 	return os::takes_slash_help();
 }
 
+const char* hosted_platform::documentation()
+{
+	return os::documentation();
+}
+
 // Standard error is unbuffered: one fwrite is one write, so that no other
 // process's output can come between the line's parts.  A report that
 // cannot be written has nowhere else to go.

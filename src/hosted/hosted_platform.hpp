@@ -27,6 +27,7 @@ public:
 	[[nodiscard]] bool error_is_output() const { return error_is_output_; }
 	static void clear_screen();
 	[[nodiscard]] static bool takes_slash_help();
+	[[nodiscard]] static const char* documentation();
 	static void write_error(const char* bytes, std::size_t size);
 	bool flush_output();
 	[[nodiscard]] const char* read_failure() const;

@@ -43,4 +43,7 @@ terminal_chunk read_terminal(std::size_t most);
 // Whether a sole /? asks for the help, as it does of the system's commands.
 bool takes_slash_help();
 
+// Where the help sends the reader for more: the system's way to the manual.
+const char* documentation();
+
 }  // namespace triunghi::os

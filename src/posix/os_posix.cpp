@@ -109,4 +109,9 @@ bool takes_slash_help()
 	return false;
 }
 
+const char* documentation()
+{
+	return "man triunghi";
+}
+
 }  // namespace triunghi::os

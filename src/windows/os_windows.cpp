@@ -80,4 +80,10 @@ bool takes_slash_help()
 	return true;
 }
 
+// The text beside the executable in its zip, named by the build.
+const char* documentation()
+{
+	return TRIUNGHI_README;
+}
+
 }  // namespace triunghi::os
