@@ -17,6 +17,8 @@ SECTIONS
 }
 
 ASSERT(SIZEOF(.init_array) == 0, "a global has a constructor, which nothing would run")
-/* DOS puts the stack at the top of the 64 KiB segment; 16 KiB of it must
-   stay free below. */
-ASSERT(__bss_end <= 0xC000, "code, data and 16 KiB of stack do not fit in the 64 KiB segment")
+/* What the program needs of its segment: code, data, and a stack of 4 KiB,
+   where the deepest path takes about 3 (gcc -fstack-usage).  The start-up
+   refuses to run in less. */
+__memory_needed = __bss_end + 0x1000;
+ASSERT(__memory_needed <= 0xFFFE, "code, data and 4 KiB of stack do not fit in the 64 KiB segment")

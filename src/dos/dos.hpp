@@ -39,15 +39,13 @@ inline result read(std::uint16_t handle, char* bytes, std::uint16_t count)
 }
 
 // IOCTL, get device information: bit 7 set for a device, then bit 0 for the
-// console's input and bit 1 for its output.
+// console's input and bit 1 for its output.  DOS leaves AX changed.
 inline std::uint16_t device_information(std::uint16_t handle)
 {
+	std::uint16_t ax = 0x4400;
 	std::uint16_t info;
 	std::uint8_t carry;
-	asm volatile("int $0x21\n\tsetc %1"
-	             : "=d"(info), "=qm"(carry)
-	             : "a"(std::uint16_t{0x4400}), "b"(handle)
-	             : "cc");
+	asm volatile("int $0x21\n\tsetc %2" : "+a"(ax), "=d"(info), "=qm"(carry) : "b"(handle) : "cc");
 	return carry != 0 ? 0 : info;
 }
 
@@ -83,22 +81,24 @@ inline std::uint8_t last_row()
 }
 
 // Blanks the window from row 0, column 0 to the given corner with the
-// attribute of light grey on black, by scrolling all of it away.
+// attribute of light grey on black, by scrolling all of it away.  Some
+// BIOSes leave AX changed after their video calls.
 inline void blank_window(std::uint8_t last_row, std::uint8_t last_column)
 {
+	std::uint16_t ax = 0x0600;
 	auto corner = static_cast<std::uint16_t>(last_row << 8 | last_column);
 	asm volatile("int $0x10"
-	             :
-	             : "a"(std::uint16_t{0x0600}), "b"(std::uint16_t{0x0700}), "c"(std::uint16_t{0}),
-	               "d"(corner)
+	             : "+a"(ax)
+	             : "b"(std::uint16_t{0x0700}), "c"(std::uint16_t{0}), "d"(corner)
 	             : "cc", "memory");
 }
 
 inline void put_cursor(std::uint8_t page, std::uint8_t row, std::uint8_t column)
 {
+	std::uint16_t ax = 0x0200;
 	asm volatile("int $0x10"
-	             :
-	             : "a"(std::uint16_t{0x0200}), "b"(static_cast<std::uint16_t>(page << 8)),
+	             : "+a"(ax)
+	             : "b"(static_cast<std::uint16_t>(page << 8)),
 	               "d"(static_cast<std::uint16_t>(row << 8 | column))
 	             : "cc");
 }
