@@ -11,7 +11,9 @@ namespace {
 void type_key(std::uint8_t scan, char c)
 {
 	auto key = static_cast<std::uint16_t>(scan << 8 | static_cast<unsigned char>(c));
-	asm volatile("int $0x16" : : "a"(std::uint16_t{0x0500}), "c"(key) : "cc");
+	// The BIOS answers in AL.
+	std::uint16_t ax = 0x0500;
+	asm volatile("int $0x16" : "+a"(ax) : "c"(key) : "cc");
 }
 
 }  // namespace
