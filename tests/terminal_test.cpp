@@ -151,15 +151,17 @@ TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 	};
 	for (const auto& f : faults) {
 		SCOPED_TRACE(f.error);
-		run_result r =
-			run_program(strace, {.args = {"-o", "/dev/null", "-e", "quiet=path-resolution", "-P",
-		                                  "/dev/stdin", "-e", "trace=read", "-e",
-		                                  "inject=read:error=" + f.error + ":when=1", program},
-		                         .input = "3\n",
-		                         .in = tty,
-		                         .out = pipe,
-		                         .err = pipe,
-		                         .term = "xterm"});
+		// LeakSanitizer cannot work under ptrace: the sanitizer build's
+		// leak check is off for these runs alone.
+		run_result r = run_program(
+			strace, {.args = {"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
+		                      "quiet=path-resolution", "-P", "/dev/stdin", "-e", "trace=read", "-e",
+		                      "inject=read:error=" + f.error + ":when=1", program},
+		             .input = "3\n",
+		             .in = tty,
+		             .out = pipe,
+		             .err = pipe,
+		             .term = "xterm"});
 		EXPECT_EQ(r.out, f.out);
 		EXPECT_EQ(r.err, f.err);
 		EXPECT_EQ(r.status, f.status);
