@@ -51,18 +51,24 @@ inline std::int16_t add_low16(std::int16_t s, std::int32_t entry)
 
 }  // namespace detail
 
+// The sum of the l-th shallow diagonal, a[i][l + 1 - i] for i = 1..l, of a
+// table filled for at least l.
+inline std::int16_t diagonal_sum(const table& a, std::int16_t l)
+{
+	std::int16_t s = 0;
+	for (std::int16_t i = 1; i <= l; ++i)
+		s = detail::add_low16(s, a[i][l + 1 - i]);
+	return s;
+}
+
 // Writes "1=Fibo(1)", then F(l) for l = 2..n as the sum of the l-th shallow
 // diagonal of the table filled for the same n.
 template <typename Output>
 void write_fibonacci(Output& out, const table& a, std::int16_t n)
 {
 	out << "1=Fibo(1)" << line_end;
-	for (std::int16_t l = 2; l <= n; ++l) {
-		std::int16_t s = 0;
-		for (std::int16_t i = 1; i <= l; ++i)
-			s = detail::add_low16(s, a[i][l + 1 - i]);
-		out << s << "=Fibo(" << l << ")" << line_end;
-	}
+	for (std::int16_t l = 2; l <= n; ++l)
+		out << diagonal_sum(a, l) << "=Fibo(" << l << ")" << line_end;
 }
 
 }  // namespace triunghi

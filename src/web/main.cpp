@@ -1,0 +1,65 @@
+// triunghi in the browser: the dialogue, run by the page's script each time
+// the program starts, and the table of the last listing for its picture.
+#include "dialogue.hpp"
+#include "triangle.hpp"
+#include "web_platform.hpp"
+
+namespace {
+
+triunghi::table picture;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::int16_t picture_size = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Where the stack is kept while the module waits for the typing.
+constexpr std::uint32_t unwind_size = 4096;
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-avoid-c-arrays)
+alignas(8) std::uint8_t unwind_data[unwind_size];
+
+}  // namespace
+
+extern "C" {
+
+// Runs the program once; gives its exit status.
+__attribute__((export_name("run"))) int run()
+{
+	const char* const argv[] = {"triunghi", nullptr};  // NOLINT(modernize-avoid-c-arrays)
+	triunghi::web_platform platform;
+	int status = triunghi::run_dialogue(platform, 1, argv);
+	picture_size = platform.listed_size();
+	if (picture_size > 0)
+		triunghi::fill(picture, picture_size);
+	return status;
+}
+
+// The size of the last listing, 0 when there was none.
+__attribute__((export_name("picture_size"))) int last_size()
+{
+	return picture_size;
+}
+
+// The cell of row i and column j of the last listing's table, from 1; 0
+// outside it.
+__attribute__((export_name("cell"))) std::int32_t cell(int i, int j)
+{
+	if (i < 1 || i > picture_size || j < 1 || j > picture_size)
+		return 0;
+	return picture[i][j];
+}
+
+// The sum of the l-th shallow diagonal, as the listing writes it; 0 for
+// none of the last listing's.
+__attribute__((export_name("diagonal_sum"))) int diagonal_sum(int l)
+{
+	if (l < 1 || l > picture_size)
+		return 0;
+	return triunghi::diagonal_sum(picture, static_cast<std::int16_t>(l));
+}
+
+// The room binaryen's Asyncify keeps the stack in: its start, its end.
+__attribute__((export_name("unwind_data"))) std::uint8_t* unwind_room()
+{
+	auto* start = reinterpret_cast<std::uint32_t*>(unwind_data);  // NOLINT
+	start[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(unwind_data + 8));
+	start[1] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(unwind_data + unwind_size));
+	return unwind_data;
+}
+}
