@@ -8,13 +8,13 @@
 extern "C" {
 
 // Takes count bytes for the terminal; gives how many it took.
-__attribute__((import_module("env"), import_name("write_to"))) std::uint32_t page_write(
-	std::uint32_t handle, const char* bytes, std::uint32_t count);
+__attribute__((import_module("env"), import_name("write_to"))) std::uint32_t
+page_write(std::uint32_t handle, const char* bytes, std::uint32_t count);
 
 // Gives at most count bytes of what was typed: a line with its line end,
 // what Ctrl-D handed over, or nothing at the end of the input.
-__attribute__((import_module("env"), import_name("read_from"))) std::uint32_t page_read(
-	std::uint32_t handle, char* bytes, std::uint32_t count);
+__attribute__((import_module("env"), import_name("read_from"))) std::uint32_t
+page_read(std::uint32_t handle, char* bytes, std::uint32_t count);
 }
 
 namespace triunghi {

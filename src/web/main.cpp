@@ -6,7 +6,7 @@
 
 namespace {
 
-triunghi::table picture;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+triunghi::table picture;        // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 std::int16_t picture_size = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Where the stack is kept while the module waits for the typing.
@@ -59,7 +59,8 @@ __attribute__((export_name("unwind_data"))) std::uint8_t* unwind_room()
 {
 	auto* start = reinterpret_cast<std::uint32_t*>(unwind_data);  // NOLINT
 	start[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(unwind_data + 8));
-	start[1] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(unwind_data + unwind_size));
+	start[1] =
+		static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(unwind_data + unwind_size));
 	return unwind_data;
 }
 }

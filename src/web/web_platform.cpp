@@ -12,7 +12,9 @@ reading web_platform::read_size(std::int16_t& n)
 	if (!r.have_number)
 		return reading::no_number;
 	n = r.n;
-	listed_ = n >= 1 && n <= max_size ? n : 0;
+	listed_ = 0;
+	if (n >= 1 && n <= max_size)
+		listed_ = n;
 	return reading::number;
 }
 
