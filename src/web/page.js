@@ -28,7 +28,8 @@
 	}
 
 	// Echo, Backspace, Enter and Ctrl-D as the terminal's own line
-	// discipline has them; other control keys do nothing.
+	// discipline has them; Tab is typed as the character it is, other control
+	// keys do nothing.
 	function type(key) {
 		if (key === "\r") {
 			term.write("\r\n");
@@ -42,7 +43,7 @@
 		} else if (key === "\x04") {
 			handOver(typed.line);
 			typed.line = "";
-		} else if (key >= " ") {
+		} else if (key >= " " || key === "\t") {
 			typed.line += key;
 			term.write(key);
 		}

@@ -33,9 +33,9 @@ function check(ok, what, detail) {
 // The keys a user types for an input of the table: a line and Enter, and
 // Ctrl-D where the program would wait for more: after a line of blanks,
 // and twice after a line with no end.  Only inputs of one line of
-// printable ASCII can be typed.
+// printable ASCII and tabs can be typed.
 function keysFor(input) {
-	if (!/^[ -~]*\n?$/.test(input))
+	if (!/^[\t -~]*\n?$/.test(input))
 		return null;
 	if (!input.endsWith("\n"))
 		return input + "\x04\x04";
@@ -90,6 +90,8 @@ async function type(page, keys) {
 			await page.keyboard.press("Enter");
 		} else if (key === "\x7f") {
 			await page.keyboard.press("Backspace");
+		} else if (key === "\t") {
+			await page.keyboard.press("Tab");
 		} else if (key === "\x04") {
 			await page.keyboard.down("Control");
 			await page.keyboard.press("KeyD");
@@ -242,7 +244,7 @@ async function main() {
 			const typed = cases.map(keysFor).filter(function (keys) { return keys !== null; });
 			const rows = where === "http" ? typed : typed.slice(0, 3);
 			const more = [
-				"12\x7f\x7f5\r", "\x7f\x7f3\r", "abc\x7f\x7f\x7f7\r",
+				"12\x7f\x7f5\r", "\x7f\x7f3\r", "abc\x7f\x7f\x7f7\r", "\t4\r",
 				"abc\x04", "20x\x04", "3\x04\x04", "\x04", "\r\x04",
 			];
 			for (const keys of (where === "http" ? rows.concat(more) : rows)) {
