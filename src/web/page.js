@@ -163,6 +163,8 @@
 		if (n === 0)
 			return;
 		drawing.setAttribute("viewBox", "0 0 " + n * CELL_WIDTH + " " + n * CELL_HEIGHT);
+		// A small triangle stays small; a large one shrinks to the page.
+		drawing.style.maxWidth = n * CELL_WIDTH * 1.5 + "px";
 		for (let i = 1; i <= n; ++i) {
 			for (let j = 1; j <= i; ++j) {
 				const x = (j - 1) * CELL_WIDTH + (n - i) * CELL_WIDTH / 2;
