@@ -255,9 +255,12 @@ void drain(pollfd& slot, std::string& sink, std::vector<std::string>* writes)
 }
 
 // Types the terminal's input once the prompt shows, or at once where the
-// prompt cannot be seen; tells whether it is typed.
+// prompt cannot be seen; tells whether it is typed.  A terminal already gone
+// (the program ended without waiting for the typing) takes nothing.
 bool type_at_prompt(int master, const launch& how, const run_result& r)
 {
+	if (master < 0)
+		return true;
 	bool visible = how.out == channel::terminal || how.out == channel::pipe;
 	const std::string& shown = how.out == channel::terminal ? r.screen : r.out;
 	if (visible && shown.find("triunghiului") == std::string::npos)
