@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "size_rules.hpp"
 #include "triangle.hpp"
 
 namespace triunghi {
@@ -13,6 +14,18 @@ namespace triunghi {
 enum class stream { input, output, error };
 
 enum class reading { number, no_number, failed };
+
+// How a read by the size rules went, for a platform's read_size: a failed
+// read before all, then no digit, else the size, into n.
+inline reading outcome(const size_reading& r, bool failed, std::int16_t& n)
+{
+	if (failed)
+		return reading::failed;
+	if (!r.have_number)
+		return reading::no_number;
+	n = r.n;
+	return reading::number;
+}
 
 // The answers to "is this standard stream the terminal?" for the three
 // streams, asked once, before anything is written, so that no later

@@ -1,7 +1,6 @@
 #include "dos_platform.hpp"
 
 #include "dos.hpp"
-#include "size_rules.hpp"
 
 namespace triunghi {
 
@@ -71,12 +70,7 @@ reading dos_platform::read_size(std::int16_t& n)
 	// The prompt shows before DOS waits for the line.
 	out_.flush();
 	size_reading r = read_size_from(in_);
-	if (in_.failed())
-		return reading::failed;
-	if (!r.have_number)
-		return reading::no_number;
-	n = r.n;
-	return reading::number;
+	return outcome(r, in_.failed(), n);
 }
 
 void dos_platform::clear_screen()

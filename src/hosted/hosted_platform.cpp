@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "os.hpp"
-#include "size_rules.hpp"
 
 namespace triunghi {
 
@@ -34,12 +33,7 @@ reading hosted_platform::read_size(std::int16_t& n)
 	size_reading r = typed ? read_size_from(terminal_) : read_size_from(stdin_);
 	if (typed)
 		terminal_.drop_rest_of_line();
-	if (typed ? terminal_.failed() : stdin_.failed())
-		return reading::failed;
-	if (!r.have_number)
-		return reading::no_number;
-	n = r.n;
-	return reading::number;
+	return outcome(r, typed ? terminal_.failed() : stdin_.failed(), n);
 }
 
 void hosted_platform::clear_screen()

@@ -48,7 +48,6 @@ int terminal_input::snextc()
 // end is part of a longer line.
 void terminal_input::drop_rest_of_line()
 {
-	at_ = held_;
 	while (!ended_ && held_ == os::terminal_chunk_size && last_ != '\n')
 		read_chunk();
 	at_ = held_;

@@ -24,7 +24,11 @@ __attribute__((export_name("run"))) int run()
 	const char* const argv[] = {"triunghi", nullptr};  // NOLINT(modernize-avoid-c-arrays)
 	triunghi::web_platform platform;
 	int status = triunghi::run_dialogue(platform, 1, argv);
-	picture_size = platform.listed_size();
+	// A listing was written when the program ended well after reading a
+	// size; the triangle it drew has rows when that size is positive.
+	picture_size = 0;
+	if (status == 0 && platform.size_read() > 0)
+		picture_size = platform.size_read();
 	if (picture_size > 0)
 		triunghi::fill(picture, picture_size);
 	return status;

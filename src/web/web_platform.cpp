@@ -1,7 +1,5 @@
 #include "web_platform.hpp"
 
-#include "size_rules.hpp"
-
 namespace triunghi {
 
 reading web_platform::read_size(std::int16_t& n)
@@ -9,13 +7,11 @@ reading web_platform::read_size(std::int16_t& n)
 	// The prompt shows before the page waits for the typing.
 	out_.flush();
 	size_reading r = read_size_from(in_);
-	if (!r.have_number)
-		return reading::no_number;
-	n = r.n;
-	listed_ = 0;
-	if (n >= 1 && n <= max_size)
-		listed_ = n;
-	return reading::number;
+	reading how = outcome(r, in_.failed(), n);
+	size_read_ = 0;
+	if (how == reading::number)
+		size_read_ = n;
+	return how;
 }
 
 // What xterm's own description gives for clear, as the Linux build writes

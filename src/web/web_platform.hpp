@@ -32,13 +32,13 @@ public:
 	[[nodiscard]] static const char* read_failure() { return nullptr; }
 	[[nodiscard]] static const char* write_failure() { return nullptr; }
 
-	// The size read, when it was one that the listing was written for.
-	[[nodiscard]] std::int16_t listed_size() const { return listed_; }
+	// The size read, or 0 when none was.
+	[[nodiscard]] std::int16_t size_read() const { return size_read_; }
 
 private:
 	input_buffer in_{input_handle};
 	output_stream out_{output_handle};
-	std::int16_t listed_ = 0;
+	std::int16_t size_read_ = 0;
 };
 
 static_assert(platform<web_platform>);
