@@ -1,10 +1,10 @@
 # Read by cpack before it packs (CPACK_PROJECT_CONFIG_FILE): every time stamp
 # in the packages is SOURCE_DATE_EPOCH, as reproducible builds expect, and
-# by default the time of the newest entry of docs/debian-changelog, as
+# by default the time of the newest entry of debian/changelog, as
 # Debian's own tools take it, so that a clone and an exported tree of the
 # same commit pack to the same bytes.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-	set(changelog "${CPACK_TRIUNGHI_SOURCE_DIR}/docs/debian-changelog")
+	set(changelog "${CPACK_TRIUNGHI_SOURCE_DIR}/debian/changelog")
 	file(STRINGS "${changelog}" trailer REGEX "^ -- " LIMIT_COUNT 1)
 	set(two "([0-9][0-9])")
 	if(NOT trailer MATCHES

@@ -2,7 +2,7 @@
 # it is linked statically where the toolchain can: as a static PIE, which
 # keeps address-space layout randomisation, or else plainly static. The
 # Debian package, which must use the shared libraries, turns TRIUNGHI_STATIC
-# off.
+# off (debian/rules).
 include_guard(GLOBAL)
 include(CheckLinkerFlag)
 

@@ -1,11 +1,10 @@
 # What every target of the project gets: standard C++ without extensions,
 # the platform's own compile options from its toolchain file,
-# position-independent code where it is hosted, the warnings, the sanitizers
-# when they are on, and Debian's build flags in the Debian build.
+# position-independent code where it is hosted, the warnings, and the
+# sanitizers when they are on.
 include_guard(GLOBAL)
 include(Warnings)
 include(Sanitizers)
-include(DebianBuildFlags)
 
 function(triunghi_target_defaults target)
 	set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
@@ -16,5 +15,4 @@ function(triunghi_target_defaults target)
 	target_compile_options(${target} PRIVATE ${TRIUNGHI_PLATFORM_OPTIONS})
 	triunghi_warnings(${target})
 	triunghi_sanitize(${target})
-	triunghi_debian_flags(${target})
 endfunction()
