@@ -49,6 +49,19 @@ public:
 	// echo of a line typed at the terminal ended it.
 	[[nodiscard]] bool ended_line() const { return last_ == '\n'; }
 
+	// Takes the rest of a typed line that was longer than one chunk, so
+	// that the line is the reader's whole, as its echo was.  A terminal
+	// hands over at most one line a read, so a chunk that did not fill the
+	// buffer and has no line end was ended by Ctrl-D: nothing is left of it.
+	// Inline, so that a platform that needs none carries none of it.
+	void finish_line()
+	{
+		while (!ended_ && last_ != '\n' && held_ == sizeof buffer_) {
+			at_ = held_;
+			sgetc();
+		}
+	}
+
 	// Whether a read failed, and its error code.
 	[[nodiscard]] bool failed() const { return failed_; }
 	[[nodiscard]] std::uint16_t error() const { return error_; }

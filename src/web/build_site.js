@@ -1,5 +1,6 @@
 // Makes the static site: node build_site.js site source program.wasm xterm version.
-// The page, its script and style from the source folder, the program
+// The page, its script, style, icon, manifest and service worker from the
+// source folder, the program
 // inline in program.js (a page opened from disk can fetch nothing), and
 // xterm.js's classic script and style, without the source map they name.
 "use strict";
@@ -12,9 +13,11 @@ fs.mkdirSync(site, { recursive: true });
 const write = (name, text) => fs.writeFileSync(path.join(site, name), text);
 const read = (file) => fs.readFileSync(file, "utf8");
 
-write("index.html", read(path.join(source, "index.html")).replaceAll("@VERSION@", version));
-write("page.js", read(path.join(source, "page.js")));
-write("page.css", read(path.join(source, "page.css")));
+const versioned = (name) => write(name, read(path.join(source, name)).replaceAll("@VERSION@", version));
+for (const name of ["index.html", "service-worker.js"])
+	versioned(name);
+for (const name of ["page.js", "page.css", "icon.svg", "manifest.webmanifest"])
+	write(name, read(path.join(source, name)));
 write("program.js", "window.triunghiProgram = \"" + fs.readFileSync(wasm).toString("base64") + "\";\n");
 const withoutMap = (text) => text.replace(/\n?\/[/*]# sourceMappingURL=.*$/m, "\n");
 write("xterm.js", withoutMap(read(path.join(xterm, "lib", "xterm.js"))));

@@ -1,25 +1,110 @@
-// The page: runs triunghi, compiled to WebAssembly, in an xterm.js of 80 by
-// 25 with the line discipline of a Linux terminal in canonical mode, and
-// draws the triangle of the last listing with its shallow diagonals.
+// The page: runs triunghi, compiled to WebAssembly, in an xterm.js of as
+// many columns and rows as fit, up to 80 by 25, with the line discipline of
+// a Linux terminal in canonical mode, and draws the triangle of the last
+// listing with its shallow diagonals.  The page's own words are Romanian,
+// or English for a browser that prefers it; the program's stay Romanian.
 "use strict";
 
 (function () {
+	const words = {
+		ro: {
+			title: "triunghi: triunghiul lui Pascal și numerele Fibonacci",
+			hint: "Scrieți o mărime în terminal și apăsați Enter. Esc, apoi Tab, iese din " +
+				"terminal; după ce programul s-a încheiat, iese și Tab singur.",
+			terminal: "Terminalul programului triunghi",
+			ended: function (status, why) {
+				return "Programul s-a încheiat cu starea " + status + (why ? " (" + why + ")" : "") +
+					". Apăsați Enter în terminal pentru a-l rula din nou.";
+			},
+			pictureTitle: "Diagonalele triunghiului",
+			pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază.",
+			lines: "Numerele Fibonacci",
+			row: function (i) { return "Rândul " + i; },
+			lit: function (value, l) { return value + ", pe diagonala lui Fibo(" + l + ")"; },
+			noWebAssembly: "Acest browser nu poate rula WebAssembly, de care programul are nevoie.",
+			failed: "Programul nu s-a putut încărca: ",
+		},
+		en: {
+			title: "triunghi: Pascal's triangle and the Fibonacci numbers",
+			hint: "Type a size in the terminal and press Enter. Esc, then Tab, leaves the " +
+				"terminal; once the program has ended, Tab alone leaves it too.",
+			terminal: "The terminal of the triunghi program",
+			ended: function (status, why) {
+				return "The program ended with status " + status + (why ? " (" + why + ")" : "") +
+					". Press Enter in the terminal to run it again.";
+			},
+			pictureTitle: "The triangle's diagonals",
+			pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted.",
+			lines: "The Fibonacci numbers",
+			row: function (i) { return "Row " + i; },
+			lit: function (value, l) { return value + ", on the diagonal of Fibo(" + l + ")"; },
+			noWebAssembly: "This browser cannot run WebAssembly, which the program needs.",
+			failed: "The program could not be loaded: ",
+		},
+	};
+	const language = (navigator.languages || [navigator.language || ""]).map(function (tag) {
+		return String(tag).toLowerCase().split("-")[0];
+	}).find(function (tag) { return tag in words; }) || "ro";
+	const say = words[language];
+	document.documentElement.lang = language;
+	document.title = say.title;
+	for (const element of document.querySelectorAll("[data-words]")) {
+		if (typeof say[element.dataset.words] === "string")
+			element.textContent = say[element.dataset.words];
+	}
+
 	const terminalElement = document.getElementById("terminal");
 	const statusElement = document.getElementById("status");
-	const term = new Terminal({ cols: 80, rows: 25 });
+	terminalElement.setAttribute("aria-label", say.terminal);
+
+	if (typeof WebAssembly !== "object" || typeof window.Terminal !== "function") {
+		statusElement.textContent = typeof WebAssembly !== "object" ? say.noWebAssembly :
+			say.failed + "xterm.js";
+		return;
+	}
+
+	// Reads and announces the terminal's text to screen readers; a new
+	// run's clearing moves the old screen into the scrollback.
+	const term = new Terminal({
+		cols: 80,
+		rows: 25,
+		screenReaderMode: true,
+		scrollOnEraseInDisplay: true,
+		scrollback: 1000,
+	});
 	term.open(terminalElement);
 	term.focus();
+
+	// As many columns and rows as the page has room for, up to 80 by 25, at
+	// the font's own size; the rows written wrap at that width, as on a
+	// Linux terminal of the same size.
+	function fit() {
+		const screen = terminalElement.querySelector(".xterm-screen");
+		const cellWidth = screen.offsetWidth / term.cols;
+		const cellHeight = screen.offsetHeight / term.rows;
+		const style = getComputedStyle(terminalElement);
+		const room = terminalElement.parentElement.clientWidth - parseFloat(style.paddingLeft) -
+			parseFloat(style.paddingRight) - parseFloat(style.borderLeftWidth) -
+			parseFloat(style.borderRightWidth);
+		const cols = Math.max(20, Math.min(80, Math.floor(room / cellWidth)));
+		const rows = Math.max(10, Math.min(25, Math.floor(window.innerHeight * 0.8 / cellHeight)));
+		if (cols !== term.cols || rows !== term.rows)
+			term.resize(cols, rows);
+		terminalElement.dataset.columns = String(cols);
+		terminalElement.dataset.rows = String(rows);
+	}
+	fit();
+	window.addEventListener("resize", fit);
 
 	const encoder = new TextEncoder();
 	const decoder = new TextDecoder();
 
 	// What was typed: the line not yet handed over, the chunks handed over
-	// and not yet read (an empty one is an end of input), and the program's
-	// read waiting for one.
-	const typed = { line: "", chunks: [], waiting: null };
+	// and not yet read (an empty one is an end of input), the program's
+	// read waiting for one, and whether Ctrl-C interrupted it.
+	const typed = { line: "", chunks: [], waiting: null, interrupted: false, last: "" };
 
-	function handOver(text) {
-		typed.chunks.push(encoder.encode(text));
+	function wake() {
 		if (typed.waiting) {
 			const resume = typed.waiting;
 			typed.waiting = null;
@@ -27,7 +112,13 @@
 		}
 	}
 
-	// Echo, Backspace, Enter and Ctrl-D as the terminal's own line
+	function handOver(text) {
+		typed.chunks.push(encoder.encode(text));
+		typed.last = text;
+		wake();
+	}
+
+	// Echo, Backspace, Enter, Ctrl-D and Ctrl-C as the terminal's own line
 	// discipline has them; Tab is typed as the character it is, other control
 	// keys do nothing.
 	function type(key) {
@@ -43,6 +134,10 @@
 		} else if (key === "\x04") {
 			handOver(typed.line);
 			typed.line = "";
+		} else if (key === "\x03") {
+			term.write("^C");
+			typed.interrupted = true;
+			wake();
 		} else if (key >= " " || key === "\t") {
 			typed.line += key;
 			term.write(key);
@@ -50,13 +145,49 @@
 	}
 
 	let running = false;
-	term.onData(function (data) {
+	function received(data) {
+		// The keys that send an escape sequence (arrows, Home, Delete, F1...)
+		// edit nothing: one call brings the whole sequence.
+		if (data.startsWith("\x1b"))
+			return;
 		for (const key of data) {
 			if (running)
 				type(key);
 			else if (key === "\r")
 				start();
 		}
+	}
+	term.onData(received);
+	// In its screen-reader mode xterm.js leaves the text that an on-screen
+	// keyboard inserts without a key press to the page.
+	term.textarea.addEventListener("input", function (event) {
+		if (term.options.screenReaderMode && event.inputType === "insertText" && event.data &&
+			!event.isComposing) {
+			received(event.data);
+			term.textarea.value = "";
+		}
+	});
+
+	// Esc, then Tab, leaves the terminal, and so does Tab alone once the
+	// program has ended: the browser then moves the focus.  Copying a
+	// selection and pasting are the browser's too, which xterm.js then
+	// takes from the copy and paste events.
+	let escaped = false;
+	term.attachCustomKeyEventHandler(function (event) {
+		if (event.type !== "keydown")
+			return true;
+		const command = event.ctrlKey || event.metaKey;
+		if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+			const leave = escaped || !running;
+			escaped = false;
+			return !leave && !event.shiftKey;
+		}
+		escaped = event.key === "Escape";
+		const copy = (command && event.code === "KeyC") || (event.ctrlKey && event.key === "Insert");
+		if (copy && term.hasSelection())
+			return false;
+		const paste = (command && event.code === "KeyV") || (event.shiftKey && event.key === "Insert");
+		return !paste;
 	});
 
 	// The module, and the state of its stack while a read waits: binaryen's
@@ -66,7 +197,7 @@
 	let state = NORMAL;
 	let unwindRoom = 0;
 	let program = null;
-	let transcript = "";
+	let message = "";
 
 	function give(address, count) {
 		const chunk = typed.chunks[0];
@@ -84,8 +215,8 @@
 			write_to(handle, address, count) {
 				const bytes = new Uint8Array(program.memory.buffer, address, count).slice();
 				term.write(bytes);
-				if (handle === 1)
-					transcript += decoder.decode(bytes);
+				if (handle === 2)
+					message += decoder.decode(bytes);
 				return count;
 			},
 			read_from(handle, address, count) {
@@ -106,16 +237,22 @@
 		},
 	};
 
+	// Runs the program to its end; Ctrl-C at a read ends it there, with the
+	// status a shell gives a program that SIGINT ended.
 	async function runOnce() {
 		let status = program.run();
 		while (state === UNWINDING) {
 			program.asyncify_stop_unwind();
 			await new Promise(function (resume) {
-				if (typed.chunks.length > 0)
+				if (typed.chunks.length > 0 || typed.interrupted)
 					resume();
 				else
 					typed.waiting = resume;
 			});
+			if (typed.interrupted) {
+				state = NORMAL;
+				return 130;
+			}
 			state = REWINDING;
 			program.asyncify_start_rewind(unwindRoom);
 			status = program.run();
@@ -127,24 +264,38 @@
 		running = true;
 		typed.line = "";
 		typed.chunks = [];
-		transcript = "";
+		typed.interrupted = false;
+		typed.last = "";
+		message = "";
 		delete terminalElement.dataset.exitStatus;
 		statusElement.textContent = "";
 		const status = await runOnce();
 		running = false;
 		terminalElement.dataset.exitStatus = String(status);
-		statusElement.textContent = "Programul s-a încheiat cu starea " + status +
-			". Apăsați Enter în terminal pentru a-l rula din nou.";
+		const why = message.trim().split("\r\n").pop();
+		statusElement.textContent = say.ended(status, status === 130 ? "Ctrl+C" : why);
+		followSize();
 		drawPicture();
 	}
 
-	// The picture: the cells of the last listing's table, and a button for
-	// each of its Fibonacci lines, which lights that line's diagonal.
+	// The address names the size typed last, so that it can be shared; a
+	// link with #N types N at the first prompt.
+	function followSize() {
+		const size = typed.last.trim();
+		const address = location.pathname + location.search + (/^\d+$/.test(size) ? "#" + size : "");
+		if (address !== location.pathname + location.search + location.hash)
+			history.replaceState(null, "", address);
+	}
+
+	// The picture: the cells of the last listing's table, a table to
+	// assistive technology, and a button for each of its Fibonacci lines,
+	// which lights that line's diagonal.
 	const SVG = "http://www.w3.org/2000/svg";
 	const picture = document.getElementById("picture");
 	const drawing = document.getElementById("triangle");
 	const lines = document.getElementById("lines");
 	const sum = document.getElementById("sum");
+	lines.setAttribute("aria-label", say.lines);
 	const CELL_WIDTH = 44, CELL_HEIGHT = 24;
 
 	function svg(name, attributes) {
@@ -166,28 +317,30 @@
 		// A small triangle stays small; a large one shrinks to the page.
 		drawing.style.maxWidth = n * CELL_WIDTH * 1.5 + "px";
 		for (let i = 1; i <= n; ++i) {
+			const row = svg("g", { role: "row", "aria-label": say.row(i) });
 			for (let j = 1; j <= i; ++j) {
 				const x = (j - 1) * CELL_WIDTH + (n - i) * CELL_WIDTH / 2;
 				const y = (i - 1) * CELL_HEIGHT;
-				const group = svg("g", { id: "cell-" + i + "-" + j });
-				group.append(svg("rect", { x: x + 1, y: y + 1, width: CELL_WIDTH - 2,
-					height: CELL_HEIGHT - 2, rx: 3 }));
-				const text = svg("text", { x: x + CELL_WIDTH / 2, y: y + CELL_HEIGHT / 2 });
-				text.textContent = String(program.cell(i, j));
-				group.append(text);
-				drawing.append(group);
+				const value = String(program.cell(i, j));
+				const cell = svg("g", { role: "cell", "data-cell": i + "," + j, "aria-label": value });
+				cell.append(svg("rect", { x: x + 1.5, y: y + 1.5, width: CELL_WIDTH - 3,
+					height: CELL_HEIGHT - 3, rx: 3 }));
+				const text = svg("text", { x: x + CELL_WIDTH / 2, y: y + CELL_HEIGHT / 2,
+					"aria-hidden": "true" });
+				text.textContent = value;
+				cell.append(text);
+				row.append(cell);
 			}
+			drawing.append(row);
 		}
-		// The listing's own lines, as the program wrote them.
-		for (const line of transcript.split("\r\n")) {
-			const match = /^-?\d+=Fibo\((\d+)\)$/.exec(line);
-			if (!match)
-				continue;
+		// A line for each Fibonacci number the listing wrote, its sum from
+		// the module.
+		for (let l = 1; l <= n; ++l) {
 			const button = document.createElement("button");
 			button.type = "button";
-			button.textContent = line;
+			button.textContent = program.diagonal_sum(l) + "=Fibo(" + l + ")";
 			button.setAttribute("aria-pressed", "false");
-			button.addEventListener("click", function () { choose(button, Number(match[1])); });
+			button.addEventListener("click", function () { choose(button, l); });
 			lines.append(button);
 		}
 	}
@@ -197,24 +350,52 @@
 	function choose(button, l) {
 		for (const other of lines.children)
 			other.setAttribute("aria-pressed", String(other === button));
-		for (const lit of drawing.querySelectorAll(".on"))
-			lit.classList.remove("on");
+		for (const lit of drawing.querySelectorAll("[data-lit]")) {
+			lit.removeAttribute("data-lit");
+			lit.setAttribute("aria-label", lit.querySelector("text").textContent);
+		}
 		const terms = [];
 		for (let i = 1; i <= l; ++i) {
 			const value = program.cell(i, l + 1 - i);
 			if (value === 0)
 				continue;
 			terms.push(String(value));
-			document.getElementById("cell-" + i + "-" + (l + 1 - i)).classList.add("on");
+			const cell = drawing.querySelector('[data-cell="' + i + "," + (l + 1 - i) + '"]');
+			cell.setAttribute("data-lit", "");
+			cell.setAttribute("aria-label", say.lit(value, l));
 		}
 		sum.textContent = terms.join(" + ") + " = " + program.diagonal_sum(l);
+		drawing.scrollIntoView({ block: "nearest", inline: "nearest" });
+	}
+
+	// Offline and installable where a server serves the page; from disk it
+	// registers nothing.
+	if (location.protocol === "http:" || location.protocol === "https:") {
+		const manifest = document.createElement("link");
+		manifest.rel = "manifest";
+		manifest.href = "manifest.webmanifest";
+		document.head.append(manifest);
+		if ("serviceWorker" in navigator)
+			navigator.serviceWorker.register("service-worker.js").catch(function () {});
 	}
 
 	// The module comes inline, in program.js: a page opened from disk may
 	// fetch nothing.
-	const code = Uint8Array.from(atob(window.triunghiProgram), function (c) { return c.charCodeAt(0); });
+	let code;
+	try {
+		code = Uint8Array.from(atob(window.triunghiProgram), function (c) { return c.charCodeAt(0); });
+	} catch (error) {
+		statusElement.textContent = say.failed + error.message;
+		return;
+	}
 	WebAssembly.instantiate(code, imports).then(function (result) {
 		program = result.instance.exports;
+		const size = /^#(\d+)$/.exec(location.hash);
 		start();
+		if (size)
+			for (const key of size[1] + "\r")
+				type(key);
+	}, function (error) {
+		statusElement.textContent = say.failed + error.message;
 	});
 })();

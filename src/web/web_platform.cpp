@@ -7,6 +7,7 @@ reading web_platform::read_size(std::int16_t& n)
 	// The prompt shows before the page waits for the typing.
 	out_.flush();
 	size_reading r = read_size_from(in_);
+	in_.finish_line();
 	reading how = outcome(r, in_.failed(), n);
 	size_read_ = 0;
 	if (how == reading::number)

@@ -1,12 +1,14 @@
 // The browser build as its users meet it: the site in Debian's chromium,
 // headless, driven by puppeteer-core, opened from disk and from a web
 // server on 127.0.0.1.  Keys are typed at the page's terminal, and each
-// screen is compared with the Linux build's on an xterm of 80 by 25
+// screen is compared with the Linux build's on an xterm of the page's size
 // (tests/xterm_screen), with the exit status; then Backspace, Ctrl-D,
-// running again, the picture's sums, the requests the page makes and the
-// errors it logs.
+// Ctrl-C, running again, the picture's sums, the requests the page makes
+// and the errors it logs; and what a screen reader, the keyboard alone, a
+// phone, axe-core, a browser without JavaScript or WebAssembly, another
+// language, a link to a size and a lost network each meet.
 //
-// Usage: node tests/web/web_check.js site node_modules linux/triunghi program_cases.tsv
+// Usage: node tests/web/web_check.js site node_modules linux/triunghi program_cases.tsv chromium
 "use strict";
 
 const childProcess = require("child_process");
@@ -15,7 +17,7 @@ const http = require("http");
 const path = require("path");
 const url = require("url");
 
-const [site, modules, linux, casesFile] = process.argv.slice(2);
+const [site, modules, linux, casesFile, chromium] = process.argv.slice(2);
 const puppeteer = require(path.resolve(modules, "puppeteer-core"));
 const PROMPT = "Dati marimea triunghiului";
 const xtermScreen = path.join(__dirname, "..", "xterm_screen");
@@ -52,9 +54,18 @@ function unescape(text) {
 	});
 }
 
-function linuxScreen(keys) {
-	const out = childProcess.execFileSync(xtermScreen, [linux, JSON.stringify(keys)]);
+// The Linux build's screen for the keys, on a terminal of the page's size.
+function linuxScreen(keys, size) {
+	const out = childProcess.execFileSync(xtermScreen,
+		[linux, JSON.stringify(keys), String(size.columns), String(size.rows)]);
 	return JSON.parse(out);
+}
+
+async function terminalSize(page) {
+	return page.evaluate(function () {
+		const data = document.getElementById("terminal").dataset;
+		return { columns: Number(data.columns), rows: Number(data.rows) };
+	});
 }
 
 async function screenRows(page) {
@@ -92,9 +103,9 @@ async function type(page, keys) {
 			await page.keyboard.press("Backspace");
 		} else if (key === "\t") {
 			await page.keyboard.press("Tab");
-		} else if (key === "\x04") {
+		} else if (key === "\x04" || key === "\x03") {
 			await page.keyboard.down("Control");
-			await page.keyboard.press("KeyD");
+			await page.keyboard.press(key === "\x04" ? "KeyD" : "KeyC");
 			await page.keyboard.up("Control");
 		} else {
 			await page.keyboard.sendCharacter(key);
@@ -105,6 +116,7 @@ async function type(page, keys) {
 // Opens the page; records every request and every error it logs.
 async function open(browser, address) {
 	const page = await browser.newPage();
+	await page.setViewport(desktop);
 	const seen = { requests: [], errors: [] };
 	page.on("request", function (request) { seen.requests.push(request.url()); });
 	page.on("console", function (message) {
@@ -118,11 +130,12 @@ async function open(browser, address) {
 }
 
 // Types keys at a fresh run and compares the screen and the status with
-// the Linux build's.
-async function compareRun(page, what, keys) {
+// the Linux build's for the same keys, after those already typed, if any,
+// another way (pasted, inserted, composed).
+async function compareRun(page, what, keys, before = "") {
 	await type(page, keys);
 	await waitForEnd(page);
-	const want = linuxScreen(keys);
+	const want = linuxScreen(before + keys, await terminalSize(page));
 	const rows = await screenRows(page);
 	const status = await exitStatus(page);
 	const same = JSON.stringify(rows) === JSON.stringify(want.rows);
@@ -189,7 +202,7 @@ async function checkPicture(page, where, n) {
 			await button.click();
 		}
 		const sum = await page.$eval("#sum", function (e) { return e.textContent; });
-		const lit = await page.$$eval("#triangle .on", function (all) { return all.length; });
+		const lit = await page.$$eval("#triangle [data-lit]", function (all) { return all.length; });
 		const cells = Math.ceil(l / 2);
 		if (sum !== expectedSum(l) || lit !== cells)
 			wrong.push(`${l}: "${sum}" with ${lit} cells lit, not "${expectedSum(l)}" with ${cells}`);
@@ -198,6 +211,413 @@ async function checkPicture(page, where, n) {
 	// The terminal takes the keys again once clicked.
 	await page.click("#terminal");
 	await runAgain(page);
+}
+
+// Every name in the page's accessibility tree, as a screen reader gets it.
+async function accessibleNames(page) {
+	const names = [];
+	const roles = [];
+	(function walk(node) {
+		if (node.name)
+			names.push(node.name);
+		roles.push(node.role);
+		for (const child of node.children || [])
+			walk(child);
+	})(await page.accessibility.snapshot({ interestingOnly: false }));
+	return { text: names.join("\n"), roles };
+}
+
+// xterm.js fills its accessibility tree within a second of the output.
+async function waitForAccessibleText(page, text) {
+	const deadline = Date.now() + 5000;
+	for (;;) {
+		const { text: all } = await accessibleNames(page);
+		if (all.includes(text) || Date.now() > deadline)
+			return all.includes(text);
+		await new Promise(function (resume) { setTimeout(resume, 200); });
+	}
+}
+
+async function checkScreenReader(page, where) {
+	check(await waitForAccessibleText(page, PROMPT), `${where}: the prompt is in the accessibility tree`);
+	await type(page, "5\r");
+	await waitForEnd(page);
+	check(await waitForAccessibleText(page, "5=Fibo(5)"), `${where}: 5=Fibo(5) is in the accessibility tree`);
+	const { roles } = await accessibleNames(page);
+	const cells = roles.filter(function (role) { return role === "cell"; }).length;
+	const rows = roles.filter(function (role) { return role === "row"; }).length;
+	check(roles.includes("table") && rows === 5 && cells === 15,
+		`${where}: the picture of 5 is a table of 5 rows and 15 cells`, `${rows} rows, ${cells} cells`);
+	await page.click("#lines button:nth-child(4)");
+	const lit = await page.$$eval("#triangle [data-lit]", function (all) {
+		return all.map(function (cell) { return cell.getAttribute("aria-label"); });
+	});
+	check(lit.length === 2 && lit.every(function (name) { return /Fibo\(4\)/.test(name); }),
+		`${where}: a lit cell says so in its name`, JSON.stringify(lit));
+	await page.click("#terminal");
+	await runAgain(page);
+	await type(page, "20\r");
+	await waitForEnd(page);
+	check(await waitForAccessibleText(page, "marimea cea mai mare este 19"),
+		`${where}: the message for 20 is in the accessibility tree`);
+	const status = await page.$eval("#status", function (e) { return e.textContent; });
+	check(status.includes("marimea cea mai mare este 19"), `${where}: the status says why the program ended`, status);
+	await runAgain(page);
+}
+
+function focusInTerminal(page) {
+	return page.evaluate(function () {
+		return document.getElementById("terminal").contains(document.activeElement);
+	});
+}
+
+// The relative luminance of a CSS rgb() colour, and the contrast of two.
+function luminance(colour) {
+	const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(function (c) {
+		const v = Number(c) / 255;
+		return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+	});
+	return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+function contrast(a, b) {
+	const [x, y] = [luminance(a), luminance(b)].sort(function (p, q) { return q - p; });
+	return (x + 0.05) / (y + 0.05);
+}
+
+async function checkKeyboard(page, where) {
+	await page.keyboard.press("Escape");
+	await page.keyboard.press("Tab");
+	check(!(await focusInTerminal(page)), `${where}: Esc, then Tab, leaves the terminal while it reads`);
+	await page.keyboard.down("Shift");
+	await page.keyboard.press("Tab");
+	await page.keyboard.up("Shift");
+	check(await focusInTerminal(page), `${where}: Shift+Tab comes back into the terminal`);
+	const ring = await page.evaluate(function () {
+		const style = getComputedStyle(document.getElementById("terminal"));
+		return { border: style.borderTopColor, width: style.borderTopWidth,
+			page: getComputedStyle(document.body).backgroundColor };
+	});
+	check(contrast(ring.border, ring.page) >= 3 && parseFloat(ring.width) >= 2,
+		`${where}: the focused terminal's ring stands out at 3:1`, JSON.stringify(ring));
+	// Keys that send escape sequences type nothing; the line is as it was.
+	await type(page, "12");
+	for (const key of ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "Insert",
+		"Delete", "PageUp", "PageDown", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
+		"F11", "F12"])
+		await page.keyboard.press(key);
+	await compareRun(page, `${where}: 12, the keys that send escape sequences, 3, Enter`, "3\r", "12");
+	await page.keyboard.press("Tab");
+	check(!(await focusInTerminal(page)), `${where}: Tab alone leaves the terminal once the program has ended`);
+	await page.click("#terminal");
+	check(await focusInTerminal(page), `${where}: a click comes back into the terminal`);
+	await runAgain(page);
+}
+
+// Ctrl-C at the read ends the program as the interrupt does at a Linux
+// terminal; the status is a shell's for SIGINT.
+async function checkInterrupt(page, where) {
+	await compareRun(page, `${where}: typed 12, then Ctrl+C`, "12\x03");
+	const status = await page.$eval("#status", function (e) { return e.textContent; });
+	check(/130/.test(status), `${where}: the status states 130`, status);
+	await runAgain(page);
+}
+
+async function checkCopyAndPaste(page, browser, address, where) {
+	await browser.defaultBrowserContext().overridePermissions(new URL(address).origin,
+		["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+	await type(page, "3\r");
+	await waitForEnd(page);
+	// A double click selects the prompt's first word.
+	const box = await page.$eval(".xterm-screen", function (e) {
+		const r = e.getBoundingClientRect();
+		return { x: r.left, y: r.top, width: r.width, height: r.height };
+	});
+	const size = await terminalSize(page);
+	const cell = { width: box.width / size.columns, height: box.height / size.rows };
+	for (const [what, keys] of [["Ctrl+C", ["Control", "KeyC"]], ["Ctrl+Insert", ["Control", "Insert"]]]) {
+		await page.evaluate(function () { return navigator.clipboard.writeText(""); });
+		await page.mouse.click(box.x + cell.width * 1.5, box.y + cell.height / 2, { count: 2 });
+		await page.keyboard.down(keys[0]);
+		await page.keyboard.press(keys[1], { commands: ["copy"] });
+		await page.keyboard.up(keys[0]);
+		const copied = await page.evaluate(function () { return navigator.clipboard.readText(); });
+		check(copied === "Dati", `${where}: ${what} copies the selection`, JSON.stringify(copied));
+	}
+	await page.click("#terminal");
+	await runAgain(page);
+	for (const [what, keys, size] of [["Ctrl+V", ["Control", "KeyV"], "4"], ["Shift+Insert", ["Shift", "Insert"], "6"]]) {
+		await page.evaluate(function (text) { return navigator.clipboard.writeText(text); }, size);
+		await page.keyboard.down(keys[0]);
+		await page.keyboard.press(keys[1], { commands: ["paste"] });
+		await page.keyboard.up(keys[0]);
+		await compareRun(page, `${where}: ${what} pastes ${size}, then Enter`, "\r", size);
+		await runAgain(page);
+	}
+}
+
+// The listing stays on the screen until Enter asks for a new run, and then
+// in the scrollback.
+async function checkListingStays(page, where) {
+	await type(page, "5\r");
+	await waitForEnd(page);
+	await new Promise(function (resume) { setTimeout(resume, 300); });
+	const before = await screenRows(page);
+	await type(page, "7x\x7f");
+	await new Promise(function (resume) { setTimeout(resume, 300); });
+	const after = await screenRows(page);
+	check(JSON.stringify(before) === JSON.stringify(after), `${where}: keys other than Enter leave the listing`);
+	await runAgain(page);
+	const box = await page.$eval(".xterm-screen", function (e) {
+		const r = e.getBoundingClientRect();
+		return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+	});
+	await page.mouse.move(box.x, box.y);
+	await page.mouse.wheel({ deltaY: -2000 });
+	await new Promise(function (resume) { setTimeout(resume, 300); });
+	const scrolled = await screenRows(page);
+	check(scrolled.includes("5=Fibo(5)"), `${where}: the last listing is in the scrollback`, JSON.stringify(scrolled));
+	await page.mouse.wheel({ deltaY: 2000 });
+	await new Promise(function (resume) { setTimeout(resume, 300); });
+}
+
+async function checkPictureLooks(page, where) {
+	await type(page, "6\r");
+	await waitForEnd(page);
+	const cells = await page.$$eval("#triangle [data-cell]", function (all) {
+		return all.map(function (cell) { return cell.dataset.cell; });
+	});
+	const want = [];
+	for (let i = 1; i <= 6; ++i)
+		for (let j = 1; j <= i; ++j)
+			want.push(i + "," + j);
+	check(JSON.stringify(cells) === JSON.stringify(want), `${where}: the cells are data-cell="ROW,COLUMN"`);
+	await page.click("#lines button:nth-child(6)");
+	const looks = await page.evaluate(function () {
+		const style = function (selector) {
+			const rect = getComputedStyle(document.querySelector(selector + " rect"));
+			return { fill: rect.fill, stroke: parseFloat(rect.strokeWidth) };
+		};
+		const box = document.getElementById("triangle").getBoundingClientRect();
+		return { lit: style("[data-lit]"), unlit: style("[data-cell]:not([data-lit])"),
+			inView: box.top >= 0 && box.top < window.innerHeight && box.left < window.innerWidth };
+	});
+	check(contrast(looks.lit.fill, looks.unlit.fill) >= 3 && looks.lit.stroke > looks.unlit.stroke,
+		`${where}: a lit cell differs by a fill at 3:1 and a thicker border`, JSON.stringify(looks));
+	check(looks.inView, `${where}: the picture is in view once a line is chosen`);
+	await page.click("#terminal");
+	await runAgain(page);
+}
+
+const axeSource = fs.readFileSync(path.join(modules, "axe-core", "axe.min.js"), "utf8");
+
+async function checkAxe(page, what) {
+	await page.evaluate(axeSource);
+	const violations = await page.evaluate(async function () {
+		const result = await axe.run(document, { runOnly: { type: "tag",
+			values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"] } });
+		return result.violations.map(function (v) {
+			return v.id + " at " + v.nodes.map(function (n) { return n.target.join(" "); }).join(", ");
+		});
+	});
+	check(violations.length === 0, `${what}: axe-core finds no violation`, violations.join("; "));
+}
+
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const desktop = { width: 1366, height: 768 };
+// 200% zoom on 1366 by 768 leaves 683 by 384 CSS pixels.
+const zoomed = { width: 683, height: 384, deviceScaleFactor: 2 };
+
+async function checkFits(page, what) {
+	const fit = await page.evaluate(function () {
+		const row = document.querySelector(".xterm-rows > div").getBoundingClientRect().height;
+		return { sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+			row, terminal: document.getElementById("terminal").getBoundingClientRect().right,
+			width: document.documentElement.clientWidth };
+	});
+	const size = await terminalSize(page);
+	check(!fit.sideways && fit.terminal <= fit.width && fit.row >= 12 && size.columns <= 80 &&
+		size.rows <= 25, `${what}: no sideways scrolling, rows of 12 px or more, ${size.columns} by ${size.rows}`,
+		JSON.stringify(fit));
+}
+
+// A phone: the page fits, and what its keyboard commits reaches the program.
+async function checkPhone(browser, address, where) {
+	const page = await browser.newPage();
+	await page.setViewport(phone);
+	await page.goto(address);
+	await waitForPrompt(page);
+	await checkFits(page, `${where}: at 390 by 844`);
+	const client = await page.createCDPSession();
+	await client.send("Input.insertText", { text: "7" });
+	await compareRun(page, `${where}: on a phone, 7 committed by the on-screen keyboard`, "\r", "7");
+	await runAgain(page);
+	await client.send("Input.imeSetComposition", { text: "1", selectionStart: 1, selectionEnd: 1 });
+	await client.send("Input.imeSetComposition", { text: "19", selectionStart: 2, selectionEnd: 2 });
+	await client.send("Input.insertText", { text: "19" });
+	await compareRun(page, `${where}: on a phone, 19 composed by an IME`, "\r", "19");
+	await checkFits(page, `${where}: at 390 by 844 after 19`);
+	await page.close();
+	const large = await browser.newPage();
+	await large.setViewport(zoomed);
+	await large.goto(address);
+	await waitForPrompt(large);
+	await checkFits(large, `${where}: at 200% zoom`);
+	await compareRun(large, `${where}: at 200% zoom, 19`, "19\r");
+	await checkFits(large, `${where}: at 200% zoom after 19`);
+	await large.close();
+}
+
+async function checkSchemes(browser, address, where) {
+	for (const scheme of ["light", "dark"]) {
+		for (const [name, viewport] of [["desktop", desktop], ["phone", phone]]) {
+			const page = await browser.newPage();
+			await page.setViewport(viewport);
+			await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+			await page.goto(address);
+			await waitForPrompt(page);
+			await checkAxe(page, `${where}: ${scheme}, ${name}, at the prompt`);
+			await type(page, "5\r");
+			await waitForEnd(page);
+			await page.click("#lines button:nth-child(3)");
+			await checkAxe(page, `${where}: ${scheme}, ${name}, after a run`);
+			await page.close();
+		}
+	}
+}
+
+// Without JavaScript, without WebAssembly, and with a module that cannot
+// load, the page says so in words and throws nothing.
+async function checkCannotRun(browser, address, where) {
+	// A context of its own, which no service worker serves from its cache.
+	const context = await browser.createBrowserContext();
+	let page = await context.newPage();
+	await page.setJavaScriptEnabled(false);
+	await page.goto(address);
+	let text = await page.evaluate(function () { return document.body.innerText; });
+	check(/nevoie de JavaScript/.test(text) && /needs JavaScript/.test(text),
+		`${where}: without JavaScript the page says it needs it`, text);
+	await page.close();
+	for (const [what, prepare, want] of [
+		["without WebAssembly", function (p) {
+			return p.evaluateOnNewDocument(function () { delete window.WebAssembly; });
+		}, /cannot run WebAssembly/],
+		["with a module that cannot load", async function (p) {
+			await p.setRequestInterception(true);
+			p.on("request", function (request) {
+				if (request.url().endsWith("/program.js"))
+					request.respond({ contentType: "text/javascript", body: "window.triunghiProgram = \"AAAA\";" });
+				else
+					request.continue();
+			});
+		}, /could not be loaded/],
+	]) {
+		page = await context.newPage();
+		const errors = [];
+		page.on("pageerror", function (error) { errors.push(String(error)); });
+		await prepare(page);
+		await page.goto(address);
+		await page.waitForFunction(function () { return document.getElementById("status").textContent !== ""; },
+			{ timeout: 10000 });
+		text = await page.$eval("#status", function (e) { return e.textContent; });
+		check(want.test(text) && errors.length === 0, `${where}: ${what}, the page says so`,
+			text + " " + errors.join("; "));
+		await page.close();
+	}
+	await context.close();
+}
+
+async function checkLanguages(browser, address, where) {
+	for (const [languages, lang, title] of [
+		[["ro-RO", "ro", "en"], "ro", /triunghiul lui Pascal/],
+		[["en-GB", "en"], "en", /Pascal's triangle/],
+		[["de-DE", "de"], "ro", /triunghiul lui Pascal/],
+	]) {
+		const page = await browser.newPage();
+		await page.evaluateOnNewDocument(function (list) {
+			Object.defineProperty(navigator, "languages", { get: function () { return list; } });
+		}, languages);
+		await page.goto(address);
+		await waitForPrompt(page);
+		const seen = await page.evaluate(function () {
+			return { lang: document.documentElement.lang, title: document.title,
+				terminal: document.getElementById("terminal").lang };
+		});
+		check(seen.lang === lang && title.test(seen.title) && seen.terminal === "ro",
+			`${where}: for ${languages[0]} the page speaks ${lang}`, JSON.stringify(seen));
+		await page.close();
+	}
+}
+
+// #N types N at the first prompt; each run puts the size typed there.
+async function checkLink(browser, address, where) {
+	const page = await browser.newPage();
+	await page.setViewport(desktop);
+	await page.goto(address + "#7");
+	await waitForEnd(page);
+	const want = linuxScreen("7\r", await terminalSize(page));
+	check(JSON.stringify(await screenRows(page)) === JSON.stringify(want.rows), `${where}: #7 shows the listing of 7`);
+	const length = await page.evaluate(function () { return history.length; });
+	await runAgain(page);
+	await type(page, "5\r");
+	await waitForEnd(page);
+	const after = await page.evaluate(function () { return { hash: location.hash, length: history.length }; });
+	check(after.hash === "#5" && after.length === length, `${where}: the address follows the size typed`,
+		JSON.stringify(after));
+	await page.close();
+}
+
+// Served over http, the page works offline once seen; from disk it
+// registers nothing.
+async function checkOffline(browser, address, where) {
+	const page = await browser.newPage();
+	const errors = [];
+	page.on("console", function (message) {
+		if (message.type() === "error")
+			errors.push(message.text());
+	});
+	await page.goto(address);
+	await waitForPrompt(page);
+	if (where === "file") {
+		const registered = await page.evaluate(async function () {
+			return { manifest: document.querySelector('link[rel="manifest"]') !== null,
+				// A page from disk cannot even ask.
+				workers: await navigator.serviceWorker.getRegistrations().then(
+					function (all) { return all.length; }, function () { return 0; }) };
+		});
+		check(!registered.manifest && registered.workers === 0 && errors.length === 0,
+			`${where}: registers nothing and logs nothing`, JSON.stringify(registered) + errors.join("; "));
+		await page.close();
+		return;
+	}
+	await page.evaluate(function () { return navigator.serviceWorker.ready; });
+	const manifest = await page.evaluate(async function () {
+		const link = document.querySelector('link[rel="manifest"]');
+		return link ? (await fetch(link.href)).json() : null;
+	});
+	check(manifest !== null && manifest.name && manifest.short_name && manifest.start_url &&
+		manifest.display === "standalone" && manifest.theme_color && manifest.icons.length > 0,
+		`${where}: the page has a manifest that makes it installable`, JSON.stringify(manifest));
+	await page.setOfflineMode(true);
+	await page.reload();
+	await waitForPrompt(page);
+	await type(page, "4\r");
+	await waitForEnd(page);
+	check(await exitStatus(page) === 0, `${where}: with the network gone, the page runs again from its cache`);
+	await page.setOfflineMode(false);
+	await page.close();
+}
+
+// Typed lines longer than a chunk of the reader.
+async function checkLongLines(page, where) {
+	const lines = [255, 256, 257, 300, 600].map(function (length) {
+		return "3" + " ".repeat(length - 1);
+	}).concat(["5" + "x".repeat(300)]);
+	for (const line of lines) {
+		await page.keyboard.sendCharacter(line);
+		await compareRun(page, `${where}: a typed line of ${line.length} characters`, "\r", line);
+		await runAgain(page);
+	}
 }
 
 function serve(folder) {
@@ -226,7 +646,7 @@ async function main() {
 		"file": url.pathToFileURL(path.join(folder, "index.html")).href,
 	};
 	const browser = await puppeteer.launch({
-		executablePath: "/usr/bin/chromium",
+		executablePath: chromium,
 		headless: true,
 		args: ["--no-sandbox", "--disable-gpu"],
 	});
@@ -253,6 +673,15 @@ async function main() {
 			}
 			for (const n of [1, 5, 19])
 				await checkPicture(page, where, n);
+			await checkScreenReader(page, where);
+			await checkKeyboard(page, where);
+			await checkInterrupt(page, where);
+			await checkListingStays(page, where);
+			await checkPictureLooks(page, where);
+			if (where === "http") {
+				await checkLongLines(page, where);
+				await checkCopyAndPaste(page, browser, address, where);
+			}
 			const base = where === "http" ? address : url.pathToFileURL(folder + path.sep).href;
 			const outside = seen.requests.filter(function (request) {
 				return !request.startsWith(base) && !request.startsWith("data:");
@@ -260,7 +689,13 @@ async function main() {
 			check(outside.length === 0, `${where}: no request outside the site`, outside.join(" "));
 			check(seen.errors.length === 0, `${where}: no error logged`, seen.errors.join("; "));
 			await page.close();
+			await checkLink(browser, address, where);
+			await checkOffline(browser, address, where);
+			await checkCannotRun(browser, address, where);
 		}
+		await checkPhone(browser, addresses.http, "http");
+		await checkSchemes(browser, addresses.http, "http");
+		await checkLanguages(browser, addresses.file, "file");
 	} finally {
 		await browser.close();
 		server.close();
