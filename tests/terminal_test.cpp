@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,11 +111,21 @@ TEST(Terminal, TakesAWholeTypedLineHoweverLong)
 	// After the program, a reader that takes at once whatever the terminal
 	// still holds, onto standard error.
 	const std::string then_read_on =
-		"\"$0\"; s=$?; dd iflag=nonblock status=none 2>/dev/null >&2; exit $s";
-	for (std::size_t length : {255U, 256U, 257U, 300U, 4000U}) {
-		SCOPED_TRACE(length);
-		std::string line(length - command.size(), ' ');
+		"\"$0\"; s=$?; dd iflag=nonblock status=none >&2 2>/dev/null; exit $s";
+	// The lengths, and a byte at the end of the first chunk that the
+	// terminal hands over as it is: a Tab, a control byte, a UTF-8 byte.
+	struct long_line {
+		std::size_t length;
+		char at_256;
+	} const lines[] = {{255, ' '},  {256, ' '},  {257, ' '},    {300, ' '},
+	                   {4000, ' '}, {300, '\t'}, {300, '\x01'}, {300, '\xc3'}};
+	for (const long_line& l : lines) {
+		SCOPED_TRACE(l.length);
+		SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(l.at_256)));
+		std::string line(l.length - command.size(), ' ');
 		line.front() = '3';
+		if (l.at_256 != ' ')
+			line[255] = l.at_256;
 		line += command;
 		run_result r = run_program("/bin/sh", {.args = {"-c", then_read_on, program},
 		                                       .input = line,
@@ -123,8 +134,14 @@ TEST(Terminal, TakesAWholeTypedLineHoweverLong)
 		                                       .err = pipe,
 		                                       .term = "xterm"});
 		// The echo ends the line once, as the terminal shows Enter.
+		// A control byte other than Tab is echoed as ^ and a letter.
 		std::string screen = clear + prompt;
-		screen.append(line, 0, line.size() - 1).append("\r\n").append(rows_on_terminal);
+		for (char c : line.substr(0, line.size() - 1))
+			if (c >= 0 && c < ' ' && c != '\t')
+				screen.append(1, '^').append(1, static_cast<char>(c + '@'));
+			else
+				screen.append(1, c);
+		screen.append("\r\n").append(rows_on_terminal);
 		EXPECT_EQ(r.screen, screen);
 		EXPECT_EQ(r.err, "");
 		EXPECT_EQ(r.status, 0);
@@ -165,6 +182,70 @@ TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 		EXPECT_EQ(r.out, f.out);
 		EXPECT_EQ(r.err, f.err);
 		EXPECT_EQ(r.status, f.status);
+	}
+}
+
+// A write to the terminal that fails, whichever it is, ends the program with
+// a failure and its reason, though C's stdio reports a line whose flush
+// failed on a terminal as written.  strace's fault injection makes the
+// chosen write to standard output, the terminal, fail.
+TEST(Terminal, ReportsAFailedWriteWhicheverItIs)
+{
+	const std::string strace = TRIUNGHI_STRACE;
+	if (strace.empty())
+		GTEST_SKIP() << "strace is not installed";
+	struct {
+		const char* what;
+		std::vector<std::string> args;
+		int write;  // which write to the terminal fails, from 1
+		// Where the size comes from: typed once the prompt shows, or from a
+		// pipe where no prompt will show.
+		channel in;
+	} const runs[] = {
+		{"the help's third line", {"--help"}, 3, tty},
+		{"the help's fifth line", {"--help"}, 5, tty},
+		{"the version", {"--version"}, 1, tty},
+		{"the clearing", {}, 1, tty},
+		{"the prompt", {}, 2, pipe},
+		{"the listing's first row", {}, 3, tty},
+		{"the listing's last line", {}, 8, tty},
+	};
+	struct {
+		const char* name;
+		const char* reason;
+	} const errors[] = {
+		{"EIO", "Input/output error"},
+		{"ENOSPC", "No space left on device"},
+		{"EPERM", "Operation not permitted"},
+	};
+	for (const auto& run : runs) {
+		for (const auto& error : errors) {
+			SCOPED_TRACE(run.what);
+			SCOPED_TRACE(error.name);
+			std::vector<std::string> args = {
+				"-o",
+				"/dev/null",
+				"-E",
+				"ASAN_OPTIONS=detect_leaks=0",
+				"-e",
+				"quiet=path-resolution",
+				"-P",
+				"/dev/stdout",
+				"-e",
+				"trace=write",
+				"-e",
+				"inject=write:error=" + std::string(error.name) + ":when=" + std::to_string(run.write),
+				program};
+			args.insert(args.end(), run.args.begin(), run.args.end());
+			run_result r = run_program(strace, {.args = args,
+			                                    .input = "3\n",
+			                                    .in = run.in,
+			                                    .out = tty,
+			                                    .err = pipe,
+			                                    .term = "xterm"});
+			EXPECT_EQ(r.err, std::string("triunghi: eroare la scriere: ") + error.reason + "\n");
+			EXPECT_EQ(r.status, 1);
+		}
 	}
 }
 

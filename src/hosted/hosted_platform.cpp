@@ -36,9 +36,12 @@ reading hosted_platform::read_size(std::int16_t& n)
 	return outcome(r, typed ? terminal_.failed() : stdin_.failed(), n);
 }
 
+// A clearing that failed is a failed write of the output, reported at the
+// end as any other.
 void hosted_platform::clear_screen()
 {
-	os::clear_screen();
+	if (!os::clear_screen())
+		output_.keep_error();
 }
 
 bool hosted_platform::takes_slash_help()
@@ -63,7 +66,7 @@ void hosted_platform::write_error(const char* bytes, std::size_t size)
 // full disk, a closed output) left the stream bad and its reason kept.
 bool hosted_platform::flush_output()
 {
-	return static_cast<bool>(out_.flush());
+	return static_cast<bool>(out_.flush()) && output_.error() == 0;
 }
 
 const char* hosted_platform::read_failure() const

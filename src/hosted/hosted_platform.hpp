@@ -25,7 +25,7 @@ public:
 	[[nodiscard]] bool is_terminal(stream s) const { return terminals_[s]; }
 	[[nodiscard]] bool echo_ended_line() const { return terminal_.echo_ended_line(); }
 	[[nodiscard]] bool error_is_output() const { return error_is_output_; }
-	static void clear_screen();
+	void clear_screen();
 	[[nodiscard]] static bool takes_slash_help();
 	[[nodiscard]] static const char* documentation();
 	static void write_error(const char* bytes, std::size_t size);

@@ -18,8 +18,9 @@ bool error_is_output();
 
 // Clears the screen and puts the cursor at its top-left corner, when
 // standard output is a terminal that can do it; otherwise does nothing.
-// Never adds anything to redirected output.
-void clear_screen();
+// Never adds anything to redirected output.  False, with errno set, when
+// the terminal did not take all of it.
+bool clear_screen();
 
 // The most one read of the terminal hands over.
 inline constexpr std::size_t terminal_chunk_size = 256;

@@ -13,6 +13,7 @@ stdout_buffer::int_type stdout_buffer::overflow(int_type c)
 		keep_error();
 		return traits_type::eof();
 	}
+	check_stdout();
 	return c;
 }
 
@@ -21,12 +22,13 @@ std::streamsize stdout_buffer::xsputn(const char* text, std::streamsize count)
 	std::size_t put = std::fwrite(text, 1, static_cast<std::size_t>(count), stdout);
 	if (put < static_cast<std::size_t>(count))
 		keep_error();
+	check_stdout();
 	return static_cast<std::streamsize>(put);
 }
 
 int stdout_buffer::sync()
 {
-	if (std::fflush(stdout) == 0)
+	if (std::fflush(stdout) == 0 && error_ == 0)
 		return 0;
 	keep_error();
 	return -1;
@@ -35,7 +37,13 @@ int stdout_buffer::sync()
 void stdout_buffer::keep_error()
 {
 	if (error_ == 0)
-		error_ = errno;
+		error_ = errno != 0 ? errno : EIO;
+}
+
+void stdout_buffer::check_stdout()
+{
+	if (std::ferror(stdout) != 0)
+		keep_error();
 }
 
 int stdin_input::get()

@@ -14,13 +14,19 @@ public:
 	// The errno of the first write that failed, or 0.
 	[[nodiscard]] int error() const { return error_; }
 
+	// Keeps errno as the reason of a failed write, unless one is kept.
+	void keep_error();
+
 protected:
 	int_type overflow(int_type c) override;
 	std::streamsize xsputn(const char* text, std::streamsize count) override;
 	int sync() override;
 
 private:
-	void keep_error();
+	// On a terminal, stdio reports a chunk written in full when the flush
+	// at its line end failed and dropped it: only the stream's error
+	// indicator says so.
+	void check_stdout();
 
 	int error_ = 0;
 };

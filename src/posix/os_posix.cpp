@@ -83,15 +83,13 @@ bool error_is_output()
 	return out.st_dev == err.st_dev && out.st_ino == err.st_ino && isatty(STDERR_FILENO) == 0;
 }
 
-void clear_screen()
+bool clear_screen()
 {
 	// Off a terminal the database is never read.
 	if (!is_terminal(stream::output))
-		return;
-	// A terminal that takes none of it takes no prompt either, and the
-	// prompt's write reports it.
-	write_all([](const char* p, std::size_t n) { return write(STDOUT_FILENO, p, n); },
-	          clear_sequence());
+		return true;
+	return write_all([](const char* p, std::size_t n) { return write(STDOUT_FILENO, p, n); },
+	                 clear_sequence());
 }
 
 terminal_chunk read_terminal(std::size_t most)

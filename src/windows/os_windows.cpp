@@ -46,19 +46,22 @@ bool error_is_output()
 	       a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-void clear_screen()
+// The console's calls give no errno: a console that refuses them refuses
+// the prompt's write too, which reports it.
+bool clear_screen()
 {
 	HANDLE out = handle(stream::output);
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	// Fails when standard output is a file or a pipe, which stays untouched.
 	if (out == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(out, &info) == 0)
-		return;
+		return true;
 	DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
 	COORD home = {0, 0};
 	DWORD written;
 	FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
 	FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
 	SetConsoleCursorPosition(out, home);
+	return true;
 }
 
 // The console's own line input, as typed and echoed: the line with its CR
