@@ -61,17 +61,22 @@ TEST(Program, FollowsTheTableOfCases)
 	}
 }
 
+std::string file_text(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+// The help and the version, byte for byte, as tests/texts/ keeps them: the
+// version of project(), the copyright line of LICENSE, the terms.
 TEST(Program, AnswersOnlyASoleExactOption)
 {
-	const std::string help = run_program(program, {.args = {"--help"}}).out;
-	// The version of project(), the copyright line of LICENSE, the terms.
-	std::ifstream license(TRIUNGHI_LICENSE);
-	std::string copyright;
-	std::getline(license, copyright);
-	while (copyright.rfind("Copyright ", 0) != 0 && std::getline(license, copyright)) {
-	}
-	const std::string version = std::string("triunghi ") + TRIUNGHI_PROJECT_VERSION + "\n" +
-	                            copyright + "\nLicenta: MIT (Expat)\n";
+	const std::string help = file_text(TRIUNGHI_TEXTS "/help.txt");
+	const std::string version = file_text(TRIUNGHI_VERSION_TEXT);
+	ASSERT_FALSE(help.empty());
+	ASSERT_FALSE(version.empty());
 	struct {
 		std::vector<std::string> args;
 		std::string out;
@@ -164,7 +169,7 @@ TEST(Program, HelpStatesWhatTheProgramDoes)
 		if (line.rfind("  ", 0) == 0)
 			statuses.insert(line.substr(2, line.find(' ', 2) - 2));
 	// The last column of the README's table of exit statuses.
-	std::ifstream readme(TRIUNGHI_README);
+	std::ifstream readme(TRIUNGHI_PROJECT_README);
 	std::set<std::string> in_readme;
 	bool in_table = false;
 	for (std::string line; std::getline(readme, line);) {
@@ -190,7 +195,7 @@ TEST(Program, LeavesTheRestOfAFileToTheNextReader)
 	} const cases[] = {
 		{"3 abc\nrest", 3, " abc\nrest"},
 		{"0x13q...", 19, "q..."},
-		{"\n\n  +2\n" + std::string(10000, 'x'), 2, "\n" + std::string(10000, 'x')},
+		{std::string("\n\n  +2\n").append(10000, 'x'), 2, std::string("\n").append(10000, 'x')},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.input.substr(0, 20));
@@ -220,6 +225,9 @@ TEST(Program, ReportsAFailedWrite)
 			expect_outcome(r, "", "triunghi: eroare la scriere: " + c.reason + "\n", 1);
 		}
 	}
+	// A size refused is the failure told, whatever became of the prompt.
+	run_result r = run_program(program, {.input = "20\n", .out = channel::closed});
+	expect_outcome(r, "", "triunghi: marimea cea mai mare este 19\n", 1);
 }
 
 TEST(Program, ReportsAFailedRead)

@@ -59,6 +59,14 @@ const terminal_case cases[] = {
 	{"unknown name", "no-such-terminal-anywhere", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"TERM unset", std::nullopt, tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"TERM empty", "", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	// A printing terminal is not cleared, though its description says how
+	// (a form feed): terminfo takes on no hardcopy terminal, and paper
+	// keeps what was printed.
+	{"hardcopy", "hardcopy", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
+	// Empty lines and blanks before the size are skipped, and the first row
+	// starts the line after the last one typed.
+	{"Enter before the size", "xterm", tty, tty, tty, "\n3\n", clear + prompt + "\r\n3\r\n" + rows_on_terminal, "", "", 0},
+	{"256 blanks before the size", "xterm", tty, tty, tty, std::string(256, ' ') + "3\n", clear + prompt + std::string(256, ' ') + "3\r\n" + rows_on_terminal, "", "", 0},
 	// Which stream is the terminal.  `triunghi > out.txt`, typed: no screen
 	// control in the file.
 	{"output redirected", "xterm", tty, pipe, tty, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
@@ -162,9 +170,13 @@ TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 		std::string out;
 		std::string err;
 		int status;
+		std::string typed;
 	} const faults[] = {
-		{"EIO", prompt, "triunghi: eroare la citire: Input/output error\n", 1},
-		{"EINTR", prompt + rows_in_pipe, "", 0},
+		{"EIO", prompt, "triunghi: eroare la citire: Input/output error\n", 1, "3\n"},
+		// Only an interruption is retried.
+		{"EPERM", prompt, "triunghi: eroare la citire: Operation not permitted\n", 1, "3\n"},
+		{"EINTR", prompt + rows_in_pipe, "", 0, "3\n"},
+		{"EINTR", prompt, not_a_number + "\n", 1, "\x04"},
 	};
 	for (const auto& f : faults) {
 		SCOPED_TRACE(f.error);
@@ -174,7 +186,7 @@ TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 			strace, {.args = {"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
 		                      "quiet=path-resolution", "-P", "/dev/stdin", "-e", "trace=read", "-e",
 		                      "inject=read:error=" + f.error + ":when=1", program},
-		             .input = "3\n",
+		             .input = f.typed,
 		             .in = tty,
 		             .out = pipe,
 		             .err = pipe,

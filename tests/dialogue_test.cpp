@@ -1,0 +1,286 @@
+// The dialogue at its seam: a fake platform, whose every answer the test
+// chooses, drives run_dialogue through each of its branches and keeps what
+// the dialogue did to it, in order: the clearing, the text written, the read,
+// each line to standard error and the flush.
+#include <gtest/gtest.h>
+
+#include "dialogue.hpp"
+#include "failure_line.hpp"
+#include "oracle.hpp"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using triunghi::reading;
+using triunghi::stream;
+
+std::string file_text(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream text;
+	text << in.rdbuf();
+	EXPECT_TRUE(in.good() || in.eof()) << path;
+	return text.str();
+}
+
+// What the dialogue did, in the order it did it.
+struct journal {
+	std::string text;
+
+	journal& operator<<(const char* s)
+	{
+		text += s;
+		return *this;
+	}
+	journal& operator<<(std::int16_t v)
+	{
+		text += std::to_string(v);
+		return *this;
+	}
+	journal& operator<<(std::int32_t v)
+	{
+		text += std::to_string(v);
+		return *this;
+	}
+	journal& operator<<(triunghi::line_end_t /*unused*/)
+	{
+		text += "\n";
+		return *this;
+	}
+};
+
+struct fake_platform {
+	static constexpr const char* newline = "\n";
+
+	// The answers the test chooses.
+	bool terminal[3] = {false, false, false};  // NOLINT(modernize-avoid-c-arrays)
+	bool echo_ended = false;
+	bool error_output = false;
+	bool slash_help = false;
+	const char* docs = "man triunghi";
+	reading outcome = reading::number;
+	std::int16_t size = 3;
+	bool flushed = true;
+	const char* read_reason = nullptr;
+	const char* write_reason = nullptr;
+
+	journal log;
+
+	journal& out() { return log; }
+	reading read_size(std::int16_t& n)
+	{
+		log.text += "<read>";
+		if (outcome == reading::number)
+			n = size;
+		return outcome;
+	}
+	[[nodiscard]] bool is_terminal(stream s) const { return terminal[static_cast<int>(s)]; }
+	[[nodiscard]] bool echo_ended_line() const { return echo_ended; }
+	[[nodiscard]] bool error_is_output() const { return error_output; }
+	void clear_screen() { log.text += "<clear>"; }
+	[[nodiscard]] bool takes_slash_help() const { return slash_help; }
+	[[nodiscard]] const char* documentation() const { return docs; }
+	void write_error(const char* bytes, std::size_t count)
+	{
+		log.text += "<error>" + std::string(bytes, count) + "</error>";
+	}
+	bool flush_output()
+	{
+		log.text += "<flush>";
+		return flushed;
+	}
+	[[nodiscard]] const char* read_failure() const { return read_reason; }
+	[[nodiscard]] const char* write_failure() const { return write_reason; }
+};
+
+static_assert(triunghi::platform<fake_platform>);
+
+int run(fake_platform& p, std::vector<const char*> args)
+{
+	args.insert(args.begin(), "triunghi");
+	args.push_back(nullptr);
+	return triunghi::run_dialogue(p, static_cast<int>(args.size() - 1), args.data());
+}
+
+std::string listing(int n)
+{
+	return triangle_rows(n) + fibonacci_lines(n);
+}
+
+const std::string prompt = "<clear>Dati marimea triunghiului<read>";
+
+// Each form of the help, with /? or without and each platform's way to
+// more, is a text kept in tests/texts/, byte for byte; so is the version.
+TEST(Dialogue, WritesEachFormOfTheHelpAndTheVersion)
+{
+	const std::string texts = TRIUNGHI_TEXTS;
+	struct {
+		const char* file;
+		bool slash_help;
+		const char* docs;
+	} const forms[] = {
+		{"help.txt", false, "man triunghi"},
+		{"help-windows.txt", true, "README.txt"},
+		{"help-dos.txt", true, "README.TXT"},
+		{"help-web.txt", false, "README.md"},
+	};
+	for (const auto& form : forms) {
+		SCOPED_TRACE(form.file);
+		const std::string help = file_text(texts + "/" + form.file);
+		std::vector<std::vector<const char*>> asks = {{"--help"}};
+		if (form.slash_help)
+			asks.push_back({"/?"});
+		for (const auto& args : asks) {
+			fake_platform p;
+			p.slash_help = form.slash_help;
+			p.docs = form.docs;
+			EXPECT_EQ(run(p, args), 0);
+			EXPECT_EQ(p.log.text, help + "<flush>");
+		}
+	}
+	fake_platform p;
+	EXPECT_EQ(run(p, {"--version"}), 0);
+	EXPECT_EQ(p.log.text, file_text(TRIUNGHI_VERSION_TEXT) + "<flush>");
+}
+
+// Anything else on the command line is ignored, and so is /? where the
+// platform's commands do not take it.
+TEST(Dialogue, IgnoresAnyOtherCommandLine)
+{
+	const std::vector<std::vector<const char*>> lines = {
+		{}, {"/?"}, {"--help", "x"}, {"x", "--version"}, {"-h"}, {"--HELP"}, {"--help="}, {""},
+	};
+	for (const auto& args : lines) {
+		fake_platform p;
+		EXPECT_EQ(run(p, args), 0);
+		EXPECT_EQ(p.log.text, prompt + listing(3) + "<flush>");
+	}
+	fake_platform p;
+	p.slash_help = true;
+	EXPECT_EQ(run(p, {"/?", "x"}), 0);
+	EXPECT_EQ(p.log.text, prompt + listing(3) + "<flush>");
+}
+
+// Each outcome of the read, and the sizes at the edges of the table.
+TEST(Dialogue, FollowsTheOutcomeOfTheRead)
+{
+	struct {
+		reading outcome;
+		std::int16_t size;
+		const char* reason;
+		std::string after;
+		int status;
+	} const reads[] = {
+		{reading::number, 19, nullptr, listing(19) + "<flush>", 0},
+		{reading::number, 1, nullptr, listing(1) + "<flush>", 0},
+		{reading::number, 0, nullptr, "1=Fibo(1)\n<flush>", 0},
+		{reading::number, -32768, nullptr, "1=Fibo(1)\n<flush>", 0},
+		{reading::number, 20, nullptr, "<error>triunghi: marimea cea mai mare este 19\n</error>",
+	     1},
+		{reading::number, 32767, nullptr, "<error>triunghi: marimea cea mai mare este 19\n</error>",
+	     1},
+		{reading::no_number, 0, nullptr, "<error>triunghi: se astepta un numar intreg\n</error>",
+	     1},
+		{reading::failed, 0, "Input/output error",
+	     "<error>triunghi: eroare la citire: Input/output error\n</error>", 1},
+		{reading::failed, 0, nullptr, "<error>triunghi: eroare la citire\n</error>", 1},
+	};
+	for (const auto& r : reads) {
+		SCOPED_TRACE(r.after);
+		fake_platform p;
+		p.outcome = r.outcome;
+		p.size = r.size;
+		p.read_reason = r.reason;
+		EXPECT_EQ(run(p, {}), r.status);
+		EXPECT_EQ(p.log.text, prompt + r.after);
+	}
+}
+
+// A flush that fails is reported with its reason, at the end, after every
+// line the program wrote; the help's and the version's too.
+TEST(Dialogue, ReportsAFailedFlush)
+{
+	for (const auto& args : std::vector<std::vector<const char*>>{{}, {"--help"}, {"--version"}}) {
+		for (const char* reason : {"No space left on device", static_cast<const char*>(nullptr)}) {
+			fake_platform p;
+			p.flushed = false;
+			p.write_reason = reason;
+			EXPECT_EQ(run(p, args), 1);
+			std::string line = std::string("triunghi: eroare la scriere") +
+			                   (reason != nullptr ? std::string(": ") + reason : "") + "\n";
+			EXPECT_TRUE(p.log.text.ends_with("<flush><error>" + line + "</error>")) << p.log.text;
+		}
+	}
+}
+
+// Where the listing or a message must start a line of its own: every
+// combination of the terminal answers, the echo's end and a standard error
+// that is standard output's very pipe or file.
+TEST(Dialogue, StartsALineWhereTheCursorStandsAfterText)
+{
+	for (int bits = 0; bits < 32; ++bits) {
+		fake_platform p;
+		p.terminal[0] = (bits & 1) != 0;
+		p.terminal[1] = (bits & 2) != 0;
+		p.terminal[2] = (bits & 4) != 0;
+		p.echo_ended = (bits & 8) != 0;
+		p.error_output = (bits & 16) != 0;
+		SCOPED_TRACE(bits);
+		// Worked out apart: on the terminal, the cursor stands after the
+		// typing when its echo did not end a line; typed elsewhere, after
+		// the prompt, which is on the terminal when standard output is.
+		auto after_text = [&](stream s) {
+			if (!p.terminal[static_cast<int>(s)])
+				return s == stream::error && p.error_output;
+			if (p.terminal[0])
+				return !p.echo_ended;
+			return s == stream::error && p.terminal[1];
+		};
+		EXPECT_EQ(triunghi::needs_line(p, stream::output), after_text(stream::output));
+		EXPECT_EQ(triunghi::needs_line(p, stream::error), after_text(stream::error));
+
+		fake_platform listed = p;
+		EXPECT_EQ(run(listed, {}), 0);
+		EXPECT_EQ(listed.log.text,
+		          prompt + (after_text(stream::output) ? "\n" : "") + listing(3) + "<flush>");
+		fake_platform refused = p;
+		refused.size = 20;
+		EXPECT_EQ(run(refused, {}), 1);
+		EXPECT_EQ(refused.log.text, prompt + "<error>" + (after_text(stream::error) ? "\n" : "") +
+		                                "triunghi: marimea cea mai mare este 19\n</error>");
+	}
+}
+
+// The failure line holds the longest message and a long reason whole; a
+// longer reason is cut short, and the line still ends, in one write.
+TEST(FailureLine, CutsAReasonLongerThanItsRoomAndStillEndsTheLine)
+{
+	const std::string start = "triunghi: eroare la scriere: ";
+	for (const char* newline : {"\n", "\r\n"}) {
+		for (bool new_line : {false, true}) {
+			SCOPED_TRACE(newline);
+			SCOPED_TRACE(new_line);
+			const std::string lead = new_line ? newline : "";
+			const std::string fits(200, 'r');
+			triunghi::failure_line whole(newline, "eroare la scriere", fits.c_str(), new_line);
+			EXPECT_EQ(std::string(whole.data(), whole.size()), lead + start + fits + newline);
+
+			const std::string long_reason(1000, 'r');
+			triunghi::failure_line cut(newline, "eroare la scriere", long_reason.c_str(), new_line);
+			const std::string line(cut.data(), cut.size());
+			EXPECT_EQ(line.size(), 240U);
+			EXPECT_EQ(line.rfind(lead + start + "rrr", 0), 0U);
+			EXPECT_EQ(line.substr(line.size() - std::string(newline).size()), newline);
+			EXPECT_EQ(line.find('r', line.size() - std::string(newline).size()), std::string::npos);
+		}
+	}
+	triunghi::failure_line plain("\n", "se astepta un numar intreg", nullptr, false);
+	EXPECT_EQ(std::string(plain.data(), plain.size()), "triunghi: se astepta un numar intreg\n");
+}
+
+}  // namespace
