@@ -268,13 +268,14 @@ TEST(FailureLine, CutsAReasonLongerThanItsRoomAndStillEndsTheLine)
 			const std::string lead = new_line ? newline : "";
 			const std::string fits(200, 'r');
 			triunghi::failure_line whole(newline, "eroare la scriere", fits.c_str(), new_line);
-			EXPECT_EQ(std::string(whole.data(), whole.size()), lead + start + fits + newline);
+			EXPECT_EQ(std::string(whole.data(), whole.size()),
+			          std::string(lead).append(start).append(fits).append(newline));
 
 			const std::string long_reason(1000, 'r');
 			triunghi::failure_line cut(newline, "eroare la scriere", long_reason.c_str(), new_line);
 			const std::string line(cut.data(), cut.size());
 			EXPECT_EQ(line.size(), 240U);
-			EXPECT_EQ(line.rfind(lead + start + "rrr", 0), 0U);
+			EXPECT_EQ(line.rfind(std::string(lead).append(start).append("rrr"), 0), 0U);
 			EXPECT_EQ(line.substr(line.size() - std::string(newline).size()), newline);
 			EXPECT_EQ(line.find('r', line.size() - std::string(newline).size()), std::string::npos);
 		}
