@@ -18,6 +18,6 @@ function(triunghi_dos_program name file)
 	target_link_options(${name} PRIVATE -m16 -nostdlib -static
 		"-Wl,-T,${TRIUNGHI_DOS_SCRIPT}" -Wl,--gc-sections)
 	target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src/dos")
-	target_link_libraries(${name} PRIVATE triunghi_runtime triunghi_freestanding)
+	target_link_libraries(${name} PRIVATE triunghi_runtime triunghi_streams)
 	triunghi_target_defaults(${name})
 endfunction()

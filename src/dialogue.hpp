@@ -30,12 +30,13 @@ bool needs_line(const P& p, stream s)
 }
 
 // Writes "triunghi: message" (and ": reason") to standard error in one
-// write, after a line end when new_line, and gives the failure status.
+// write, on a line of its own when fresh_line, and gives the failure
+// status.
 template <platform P>
-int fail(P& p, const char* message, const char* reason, bool new_line)
+int fail(P& p, const char* message, const char* reason, bool fresh_line)
 {
-	failure_line line(P::newline, message, reason, new_line);
-	p.write_error(line.data(), line.size());
+	failure_line line(P::newline, message, reason, fresh_line);
+	p.write_message(line.data(), line.size());
 	return 1;
 }
 
@@ -73,15 +74,16 @@ int run_dialogue(P& p, int argc, const char* const* argv)
 
 	p.clear_screen();
 	p.out() << texts::prompt;
-	std::int16_t n;
-	switch (p.read_size(n)) {
+	const size_read size = p.read_size();
+	switch (size.outcome) {
 	case reading::failed:
-		return refuse(p, texts::read_error, p.read_failure());
+		return refuse(p, texts::read_error, size.reason);
 	case reading::no_number:
 		return refuse(p, texts::not_a_number, nullptr);
 	case reading::number:
 		break;
 	}
+	const std::int16_t n = size.n;
 	if (n > max_size)
 		return refuse(p, texts::too_large, nullptr);
 

@@ -17,11 +17,11 @@ std::size_t length(const char* text)
 }  // namespace
 
 failure_line::failure_line(const char* newline, const char* message, const char* reason,
-                           bool new_line)
+                           bool fresh_line)
 {
 	// The final line end always fits.
 	std::size_t room = capacity - length(newline);
-	if (new_line)
+	if (fresh_line)
 		append(newline, room);
 	append(texts::program, room);
 	append(message, room);

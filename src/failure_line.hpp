@@ -8,8 +8,8 @@ namespace triunghi {
 
 class failure_line {
 public:
-	// new_line puts a line end first; newline is the platform's line end.
-	failure_line(const char* newline, const char* message, const char* reason, bool new_line);
+	// fresh_line puts a line end first; newline is the platform's line end.
+	failure_line(const char* newline, const char* message, const char* reason, bool fresh_line);
 
 	[[nodiscard]] const char* data() const { return text_; }
 	[[nodiscard]] std::size_t size() const { return size_; }

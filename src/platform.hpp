@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "size_rules.hpp"
-#include "triangle.hpp"
+#include "line_end.hpp"
 
 namespace triunghi {
 
@@ -15,17 +14,13 @@ enum class stream { input, output, error };
 
 enum class reading { number, no_number, failed };
 
-// How a read by the size rules went, for a platform's read_size: a failed
-// read before all, then no digit, else the size, into n.
-inline reading outcome(const size_reading& r, bool failed, std::int16_t& n)
-{
-	if (failed)
-		return reading::failed;
-	if (!r.have_number)
-		return reading::no_number;
-	n = r.n;
-	return reading::number;
-}
+// How the read of the size went: its outcome, the size when it is a
+// number, and the system's reason when the read failed, if it gives one.
+struct size_read {
+	reading outcome;
+	std::int16_t n;
+	const char* reason;
+};
 
 // The answers to "is this standard stream the terminal?" for the three
 // streams, asked once, before anything is written, so that no later
@@ -47,43 +42,42 @@ namespace detail {
 
 // std::same_as, which a freestanding build has no library to take from.
 template <typename T, typename U>
-inline constexpr bool same = false;
+inline constexpr bool same_type = false;
 template <typename T>
-inline constexpr bool same<T, T> = true;
+inline constexpr bool same_type<T, T> = true;
 
 template <typename T, typename U>
-concept is = same<T, U>;
+concept is = same_type<T, U>;
 
 }  // namespace detail
 
 // out(): the stream of the listings, taking text, the table's numbers and
-// line_end.  read_size(n): shows what was written, reads the size into n
-// and says how it went.  is_terminal(s): whether a standard stream is the
-// terminal.  echo_ended_line(): whether the terminal's echo of what was
-// typed ended a line.  error_is_output(): whether standard error, off the
-// terminal, is the very pipe or file that standard output is.  clear_screen(): clears the terminal that standard
-// output is, and nothing else.  takes_slash_help(): whether a sole /? asks
-// for the help.  documentation(): where the help sends the reader for more.
-// write_error(bytes, size): writes a line to standard error
-// in one write; newline ends it.  flush_output(): writes what is held and
-// tells whether every write went through.  read_failure() and
-// write_failure(): the reason of a failed read or write, or nullptr.
+// line_end.  read_size(): shows what was written, reads the size and says
+// how it went.  is_terminal(s): whether a standard stream is the terminal.
+// echo_ended_line(): whether the terminal's echo of what was typed ended a
+// line.  error_is_output(): whether standard error, off the terminal, is
+// the very pipe or file that standard output is.  clear_screen(): clears
+// the terminal that standard output is, and nothing else.
+// takes_slash_help(): whether a sole /? asks for the help.
+// documentation(): where the help sends the reader for more.
+// write_message(bytes, size): writes a line to standard error in one write;
+// newline ends it.  flush_output(): writes what is held and tells whether
+// every write went through.  write_failure(): the reason of a failed
+// write, or nullptr.
 // clang-format 14 takes each compound requirement apart over three lines.
 // clang-format off
 template <typename P>
-concept platform = requires(P& p, const P& cp, std::int16_t& n, const char* bytes,
-                            std::size_t size) {
+concept platform = requires(P& p, const P& cp, const char* bytes, std::size_t size) {
 	p.out() << "text" << std::int16_t{} << std::int32_t{} << line_end;
-	{ p.read_size(n) } -> detail::is<reading>;
+	{ p.read_size() } -> detail::is<size_read>;
 	{ cp.is_terminal(stream::input) } -> detail::is<bool>;
 	{ cp.echo_ended_line() } -> detail::is<bool>;
 	{ cp.error_is_output() } -> detail::is<bool>;
 	p.clear_screen();
 	{ cp.takes_slash_help() } -> detail::is<bool>;
 	{ cp.documentation() } -> detail::is<const char*>;
-	p.write_error(bytes, size);
+	p.write_message(bytes, size);
 	{ p.flush_output() } -> detail::is<bool>;
-	{ cp.read_failure() } -> detail::is<const char*>;
 	{ cp.write_failure() } -> detail::is<const char*>;
 	{ P::newline } -> detail::is<const char* const&>;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "line_end.hpp"
 #include "project.hpp"
 
 namespace triunghi {
@@ -19,11 +20,6 @@ using table = std::int32_t[max_size + 1][max_size + 1];  // NOLINT(modernize-avo
 // diagonal, zeros above it.  n must not exceed max_size; for n <= 0 the
 // table is left untouched.
 void fill(table& a, std::int16_t n);
-
-// What a listing writes to end a line: each output stream ends it, and
-// flushes, in its own way (std::endl for the standard streams).
-struct line_end_t {};
-inline constexpr line_end_t line_end{};
 
 // Writes rows 1..n of the triangle, each number followed by two blanks.
 template <typename Output>

@@ -72,12 +72,11 @@ struct fake_platform {
 	journal log;
 
 	journal& out() { return log; }
-	reading read_size(std::int16_t& n)
+	triunghi::size_read read_size()
 	{
 		log.text += "<read>";
-		if (outcome == reading::number)
-			n = size;
-		return outcome;
+		return {outcome, outcome == reading::number ? size : std::int16_t{0},
+		        outcome == reading::failed ? read_reason : nullptr};
 	}
 	[[nodiscard]] bool is_terminal(stream s) const { return terminal[static_cast<int>(s)]; }
 	[[nodiscard]] bool echo_ended_line() const { return echo_ended; }
@@ -85,7 +84,7 @@ struct fake_platform {
 	void clear_screen() { log.text += "<clear>"; }
 	[[nodiscard]] bool takes_slash_help() const { return slash_help; }
 	[[nodiscard]] const char* documentation() const { return docs; }
-	void write_error(const char* bytes, std::size_t count)
+	void write_message(const char* bytes, std::size_t count)
 	{
 		log.text += "<error>" + std::string(bytes, count) + "</error>";
 	}
@@ -94,7 +93,6 @@ struct fake_platform {
 		log.text += "<flush>";
 		return flushed;
 	}
-	[[nodiscard]] const char* read_failure() const { return read_reason; }
 	[[nodiscard]] const char* write_failure() const { return write_reason; }
 };
 

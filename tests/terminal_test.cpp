@@ -211,13 +211,14 @@ TEST(Terminal, ReportsAFailedWriteWhicheverItIs)
 		std::vector<std::string> args;
 		int write;  // which write to the terminal fails, from 1
 		// Where the size comes from: typed once the prompt shows, or from a
-		// pipe where no prompt will show.
+		// pipe where no prompt will show: after a failed write, nothing more
+		// is written.
 		channel in;
 	} const runs[] = {
-		{"the help's third line", {"--help"}, 3, tty},
-		{"the help's fifth line", {"--help"}, 5, tty},
+		{"the help's first write", {"--help"}, 1, tty},
+		{"the help's third write", {"--help"}, 3, tty},
 		{"the version", {"--version"}, 1, tty},
-		{"the clearing", {}, 1, tty},
+		{"the clearing", {}, 1, pipe},
 		{"the prompt", {}, 2, pipe},
 		{"the listing's first row", {}, 3, tty},
 		{"the listing's last line", {}, 8, tty},

@@ -1,7 +1,5 @@
 #include "triangle.hpp"
 
-#include "ostream_line_end.hpp"
-
 #include <gtest/gtest.h>
 
 #include "oracle.hpp"
@@ -9,6 +7,15 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+// The listings on a std::ostream, for the tests to read back: a line end
+// flushes, as every platform's stream does.
+namespace triunghi {
+std::ostream& operator<<(std::ostream& out, line_end_t /*unused*/)
+{
+	return out << '\n' << std::flush;
+}
+}  // namespace triunghi
 
 namespace {
 

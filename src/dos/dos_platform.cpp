@@ -27,7 +27,7 @@ bool is_console(stream s)
 }
 
 // What a DOS error code means, in the words of the system's own messages.
-const char* reason(std::uint16_t code)
+const char* reason(int code)
 {
 	switch (code) {
 	case 0:
@@ -63,40 +63,17 @@ const char* reason(std::uint16_t code)
 
 }  // namespace
 
-dos_platform::dos_platform() : terminals_(is_console) {}
-
-reading dos_platform::read_size(std::int16_t& n)
-{
-	// The prompt shows before DOS waits for the line.
-	out_.flush();
-	size_reading r = read_size_from(in_);
-	return outcome(r, in_.failed(), n);
-}
+dos_platform::dos_platform() : standard_streams(newline, reason, terminal_answers(is_console)) {}
 
 void dos_platform::clear_screen()
 {
 	// A file or another device on standard output keeps no trace of it.
-	if (!terminals_[stream::output])
+	if (!is_terminal(stream::output))
 		return;
 	dos::video_mode mode = dos::current_video_mode();
 	std::uint8_t rows = dos::last_row();
 	dos::blank_window(rows != 0 ? rows : 24, static_cast<std::uint8_t>(mode.columns - 1));
 	dos::put_cursor(mode.page, 0, 0);
-}
-
-void dos_platform::write_error(const char* bytes, std::size_t size)
-{
-	write_to(error_handle, bytes, static_cast<std::uint16_t>(size));
-}
-
-const char* dos_platform::read_failure() const
-{
-	return reason(in_.error());
-}
-
-const char* dos_platform::write_failure() const
-{
-	return reason(out_.error());
 }
 
 }  // namespace triunghi

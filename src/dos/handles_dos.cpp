@@ -1,20 +1,29 @@
-// The freestanding streams' handles on DOS: its own read and write calls.
+// The streams' handles on DOS: its own read and write calls.
 #include "handles.hpp"
 
 #include "dos.hpp"
 
 namespace triunghi {
 
-transfer write_to(std::uint16_t handle, const char* bytes, std::uint16_t count)
+// DOS moves at most 64 KiB less one a call; the streams' chunks are far
+// smaller.
+transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 {
-	dos::result r = dos::write(handle, bytes, count);
-	return {r.failed, r.ax};
+	dos::result r = dos::write(handle, bytes, static_cast<std::uint16_t>(count));
+	if (r.failed)
+		return {0, r.ax};
+	return {r.ax, 0};
 }
 
-transfer read_from(std::uint16_t handle, char* bytes, std::uint16_t count)
+transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
-	dos::result r = dos::read(handle, bytes, count);
-	return {r.failed, r.ax};
+	dos::result r = dos::read(handle, bytes, static_cast<std::uint16_t>(count));
+	if (r.failed)
+		return {0, r.ax};
+	return {r.ax, 0};
 }
+
+// What was read past the number is gone, as it always was on DOS.
+void give_back(std::uint16_t /*handle*/, std::size_t /*count*/) {}
 
 }  // namespace triunghi

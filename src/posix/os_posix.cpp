@@ -1,8 +1,7 @@
-// The POSIX side of the hosted build: isatty for the terminal questions,
-// terminfo for the clearing, read(2) for the typed line.
+// The Linux side of the hosted build: isatty for the terminal questions,
+// terminfo for the clearing.
 #include "os.hpp"
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -90,16 +89,6 @@ bool clear_screen()
 		return true;
 	return write_all([](const char* p, std::size_t n) { return write(STDOUT_FILENO, p, n); },
 	                 clear_sequence());
-}
-
-terminal_chunk read_terminal(std::size_t most)
-{
-	static std::array<char, terminal_chunk_size> chunk;
-	ssize_t got;
-	do
-		got = read(STDIN_FILENO, chunk.data(), most);
-	while (got < 0 && errno == EINTR);
-	return {got, chunk.data()};
 }
 
 bool takes_slash_help()

@@ -1,4 +1,4 @@
-// The freestanding streams' handles in the browser: the page's terminal,
+// The streams' handles in the browser: the page's terminal,
 // through two functions the page's script gives the module.  A read waits
 // for the typing; the build lets the module unwind its stack there and wind
 // it again once the page hands a line over (binaryen's Asyncify), so that
@@ -19,14 +19,17 @@ page_read(std::uint32_t handle, char* bytes, std::uint32_t count);
 
 namespace triunghi {
 
-transfer write_to(std::uint16_t handle, const char* bytes, std::uint16_t count)
+transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 {
-	return {false, static_cast<std::uint16_t>(page_write(handle, bytes, count))};
+	return {page_write(handle, bytes, count), 0};
 }
 
-transfer read_from(std::uint16_t handle, char* bytes, std::uint16_t count)
+transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
-	return {false, static_cast<std::uint16_t>(page_read(handle, bytes, count))};
+	return {page_read(handle, bytes, count), 0};
 }
+
+// The typing is the page's: nothing goes back to it.
+void give_back(std::uint16_t /*handle*/, std::size_t /*count*/) {}
 
 }  // namespace triunghi

@@ -27,8 +27,8 @@ __attribute__((export_name("run"))) int run()
 	// A listing was written when the program ended well after reading a
 	// size; the triangle it drew has rows when that size is positive.
 	picture_size = 0;
-	if (status == 0 && platform.size_read() > 0)
-		picture_size = platform.size_read();
+	if (status == 0 && platform.size_read_last() > 0)
+		picture_size = platform.size_read_last();
 	if (picture_size > 0)
 		triunghi::fill(picture, picture_size);
 	return status;

@@ -1,9 +1,7 @@
 // The Windows side of the hosted build: console modes for the terminal
-// questions, the console's own clearing and its own line input.
+// questions, and the console's own clearing.
 #include "os.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <windows.h>
 
@@ -66,18 +64,6 @@ bool clear_screen()
 
 // The console's own line input, as typed and echoed: the line with its CR
 // LF, where Ctrl-Z stands as the character it is.
-terminal_chunk read_terminal(std::size_t most)
-{
-	static std::array<char, terminal_chunk_size> chunk;
-	auto room = static_cast<DWORD>(std::min(most, chunk.size()));
-	DWORD got = 0;
-	if (ReadConsoleA(handle(stream::input), chunk.data(), room, &got, nullptr) == 0) {
-		errno = EIO;
-		return {-1, chunk.data()};
-	}
-	return {static_cast<long>(got), chunk.data()};
-}
-
 bool takes_slash_help()
 {
 	return true;
@@ -86,7 +72,7 @@ bool takes_slash_help()
 // The text beside the executable in its zip, named by the build.
 const char* documentation()
 {
-	return TRIUNGHI_README;
+	return TRIUNGHI_ZIP_README;
 }
 
 }  // namespace triunghi::os

@@ -11,12 +11,19 @@ void output_stream::put(char c)
 	buffer_[held_++] = c;
 }
 
+void output_stream::put_newline()
+{
+	for (const char* c = newline_; *c != '\0'; ++c)
+		put(*c);
+}
+
 output_stream& output_stream::operator<<(const char* text)
 {
 	for (; *text != '\0'; ++text) {
 		if (*text == '\n')
-			put('\r');
-		put(*text);
+			put_newline();
+		else
+			put(*text);
 	}
 	return *this;
 }
@@ -42,8 +49,7 @@ output_stream& output_stream::operator<<(std::int32_t number)
 
 output_stream& output_stream::operator<<(line_end_t /*unused*/)
 {
-	put('\r');
-	put('\n');
+	put_newline();
 	flush();
 	return *this;
 }
@@ -55,11 +61,17 @@ bool output_stream::flush()
 	if (failed_ || count == 0)
 		return !failed_;
 	transfer t = write_to(handle_, buffer_, count);
-	if (t.failed || t.value < count) {
-		failed_ = true;
-		error_ = t.failed ? t.value : 0;
-	}
+	if (t.error != 0 || t.count < count)
+		fail(t.error);
 	return !failed_;
+}
+
+void output_stream::fail(int error)
+{
+	if (!failed_)
+		error_ = error;
+	failed_ = true;
+	held_ = 0;
 }
 
 int input_buffer::sgetc()
@@ -70,16 +82,16 @@ int input_buffer::sgetc()
 		transfer t = read_from(handle_, buffer_, sizeof buffer_);
 		at_ = 0;
 		held_ = 0;
-		if (t.failed) {
+		if (t.error != 0) {
 			failed_ = true;
-			error_ = t.value;
+			error_ = t.error;
 		}
-		if (t.failed || t.value == 0) {
+		if (t.error != 0 || t.count == 0) {
 			ended_ = true;
 			return -1;
 		}
-		last_ = buffer_[t.value - 1];
-		held_ = t.value;
+		last_ = buffer_[t.count - 1];
+		held_ = static_cast<std::uint16_t>(t.count);
 	}
 	return static_cast<unsigned char>(buffer_[at_]);
 }

@@ -1,0 +1,58 @@
+// The streams' handles on Windows: the C runtime's descriptors 0, 1 and 2,
+// in its text mode, which turns a line feed written into CR LF and a CR LF
+// read into a line feed, and ends the input at Ctrl-Z; and the console's
+// own line input when standard input is the console.
+#include "handles.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <io.h>
+#include <windows.h>
+
+namespace triunghi {
+
+transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
+{
+	std::size_t written = 0;
+	while (written < count) {
+		auto most = static_cast<unsigned>(std::min<std::size_t>(count - written, 1U << 16U));
+		int taken = _write(handle, bytes + written, most);
+		if (taken < 0)
+			return {written, errno};
+		if (taken == 0)
+			break;
+		written += static_cast<std::size_t>(taken);
+	}
+	return {written, 0};
+}
+
+// The console hands over a whole edited line, with its CR LF, which the
+// reader takes for blanks and a line end.
+transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
+{
+	HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
+	DWORD mode;
+	if (handle == input_handle && console != INVALID_HANDLE_VALUE && console != nullptr &&
+	    GetConsoleMode(console, &mode) != 0) {
+		static std::array<char, 256> chunk;
+		auto room = static_cast<DWORD>(std::min(count, chunk.size()));
+		DWORD got = 0;
+		if (ReadConsoleA(console, chunk.data(), room, &got, nullptr) == 0)
+			return {0, EIO};
+		std::memcpy(bytes, chunk.data(), got);
+		return {got, 0};
+	}
+	int got = _read(handle, bytes, static_cast<unsigned>(std::min<std::size_t>(count, 1U << 16U)));
+	if (got < 0)
+		return {0, errno};
+	return {static_cast<std::size_t>(got), 0};
+}
+
+// Text mode hands over fewer bytes than it read, so the position cannot be
+// moved back by what was not taken: the rest of the chunk is gone, as from
+// a pipe.
+void give_back(std::uint16_t /*handle*/, std::size_t /*count*/) {}
+
+}  // namespace triunghi
