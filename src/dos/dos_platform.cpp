@@ -26,8 +26,10 @@ bool is_console(stream s)
 	return (info & is_device) != 0 && (info & console) != 0;
 }
 
+}  // namespace
+
 // What a DOS error code means, in the words of the system's own messages.
-const char* reason(int code)
+const char* dos_platform::reason(int code)
 {
 	switch (code) {
 	case 0:
@@ -61,9 +63,7 @@ const char* reason(int code)
 	}
 }
 
-}  // namespace
-
-dos_platform::dos_platform() : standard_streams(newline, reason, terminal_answers(is_console)) {}
+dos_platform::dos_platform() : standard_streams(terminal_answers(is_console)) {}
 
 void dos_platform::clear_screen()
 {

@@ -7,12 +7,16 @@
 
 namespace triunghi {
 
-class dos_platform : public standard_streams {
+class dos_platform : public standard_streams<dos_platform> {
 public:
 	// DOS ends a line with CR LF, and nothing turns \n into it.
 	static constexpr const char* newline = "\r\n";
 
 	dos_platform();
+
+	static const char* reason(int code);
+	// What was read past the number is gone, as it always was on DOS.
+	static void give_back(std::size_t /*count*/) {}
 
 	// DOS's own shell sends standard error nowhere but the console.
 	[[nodiscard]] static bool error_is_output() { return false; }

@@ -23,7 +23,4 @@ transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 	return {r.ax, 0};
 }
 
-// What was read past the number is gone, as it always was on DOS.
-void give_back(std::uint16_t /*handle*/, std::size_t /*count*/) {}
-
 }  // namespace triunghi

@@ -5,19 +5,14 @@
 
 namespace triunghi {
 
-namespace {
+hosted_platform::hosted_platform()
+	: standard_streams(terminal_answers(os::is_terminal)), error_is_output_(os::error_is_output())
+{}
 
-const char* reason(int error)
+const char* hosted_platform::reason(int error)
 {
 	return error != 0 ? std::strerror(error) : nullptr;
 }
-
-}  // namespace
-
-hosted_platform::hosted_platform()
-	: standard_streams(newline, reason, terminal_answers(os::is_terminal)),
-	  error_is_output_(os::error_is_output())
-{}
 
 // A clearing that failed is a failed write of the output, reported at the
 // end as any other.

@@ -9,13 +9,16 @@
 
 namespace triunghi {
 
-class hosted_platform : public standard_streams {
+class hosted_platform : public standard_streams<hosted_platform> {
 public:
 	// Linux ends a line with a line feed; Windows' C runtime turns one into
 	// its own CR LF.
 	static constexpr const char* newline = "\n";
 
 	hosted_platform();
+
+	static const char* reason(int error);
+	static void give_back(std::size_t count) { os::give_back(count); }
 
 	[[nodiscard]] bool error_is_output() const { return error_is_output_; }
 	void clear_screen();

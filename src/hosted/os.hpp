@@ -3,6 +3,8 @@
 // behind it, posix/os_posix.cpp and windows/os_windows.cpp.
 #pragma once
 
+#include <cstddef>
+
 #include "platform.hpp"
 
 namespace triunghi::os {
@@ -19,6 +21,11 @@ bool error_is_output();
 // Never adds anything to redirected output.  False, with errno set, when
 // the terminal did not take all of it.
 bool clear_screen();
+
+// Gives count bytes read from standard input and not taken back to it,
+// when it is a regular file, so that the next reader of the same open file
+// starts with them; from anything else they are gone, as from a pipe.
+void give_back(std::size_t count);
 
 // Whether a sole /? asks for the help, as it does of the system's commands.
 bool takes_slash_help();

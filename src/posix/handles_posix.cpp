@@ -1,5 +1,5 @@
 // The streams' handles on Linux: the standard streams' file descriptors,
-// through read(2), write(2) and lseek(2).
+// through read(2) and write(2).
 #include "handles.hpp"
 
 #include <array>
@@ -43,13 +43,6 @@ transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 		return {0, errno};
 	std::memcpy(bytes, chunk.data(), static_cast<std::size_t>(got));
 	return {static_cast<std::size_t>(got), 0};
-}
-
-// A pipe or a terminal cannot seek, and keeps nothing back.
-void give_back(std::uint16_t handle, std::size_t count)
-{
-	if (count > 0)
-		static_cast<void>(lseek(handle, -static_cast<off_t>(count), SEEK_CUR));
 }
 
 }  // namespace triunghi

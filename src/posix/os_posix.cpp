@@ -91,6 +91,13 @@ bool clear_screen()
 	                 clear_sequence());
 }
 
+// A pipe or a terminal cannot seek, and keeps nothing back.
+void give_back(std::size_t count)
+{
+	if (count > 0)
+		static_cast<void>(lseek(STDIN_FILENO, -static_cast<off_t>(count), SEEK_CUR));
+}
+
 bool takes_slash_help()
 {
 	return false;

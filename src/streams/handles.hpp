@@ -1,6 +1,6 @@
 // What the streams ask of their system: moving bytes through the numbered
 // handles 0, 1 and 2 that every platform's standard streams have.  Each
-// platform gives these functions in a file of its own.
+// platform gives these two functions in a file of its own.
 #pragma once
 
 #include <cstddef>
@@ -27,10 +27,5 @@ transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count);
 // terminal, what it hands over: one edited line, echoed as it was typed,
 // or what an end of input typed in a line handed over.
 transfer read_from(std::uint16_t handle, char* bytes, std::size_t count);
-
-// Gives count bytes read and not taken back to a regular file, so that the
-// next reader of the same open file starts with them; elsewhere, or where
-// the system cannot, they are gone, as from a pipe.
-void give_back(std::uint16_t handle, std::size_t count);
 
 }  // namespace triunghi

@@ -2,20 +2,6 @@
 
 namespace triunghi {
 
-namespace {
-
-// The page's terminal refuses nothing, and gives no reason.
-const char* no_reason(int /*error*/)
-{
-	return nullptr;
-}
-
-}  // namespace
-
-web_platform::web_platform()
-	: standard_streams(newline, no_reason, terminal_answers([](stream) { return true; }))
-{}
-
 size_read web_platform::read_size()
 {
 	size_read r = standard_streams::read_size();

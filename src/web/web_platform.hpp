@@ -11,15 +11,21 @@
 
 namespace triunghi {
 
-class web_platform : public standard_streams {
+class web_platform : public standard_streams<web_platform> {
 public:
 	// xterm.js, like a terminal's own line discipline, wants CR LF.
 	static constexpr const char* newline = "\r\n";
 
-	web_platform();
+	web_platform() : standard_streams(terminal_answers([](stream) { return true; })) {}
+
+	// The page's terminal refuses nothing, gives no reason, and keeps what
+	// was typed.
+	static const char* reason(int /*error*/) { return nullptr; }
+	static void give_back(std::size_t /*count*/) {}
 
 	// Reads the size, and keeps it for the picture.
 	size_read read_size();
+	[[nodiscard]] static bool is_terminal(stream /*unused*/) { return true; }
 	[[nodiscard]] static bool error_is_output() { return false; }
 	void clear_screen();
 	[[nodiscard]] static bool takes_slash_help() { return false; }

@@ -50,9 +50,4 @@ transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 	return {static_cast<std::size_t>(got), 0};
 }
 
-// Text mode hands over fewer bytes than it read, so the position cannot be
-// moved back by what was not taken: the rest of the chunk is gone, as from
-// a pipe.
-void give_back(std::uint16_t /*handle*/, std::size_t /*count*/) {}
-
 }  // namespace triunghi

@@ -64,6 +64,11 @@ bool clear_screen()
 
 // The console's own line input, as typed and echoed: the line with its CR
 // LF, where Ctrl-Z stands as the character it is.
+// Text mode hands over fewer bytes than it read, so the position cannot be
+// moved back by what was not taken: the rest of the chunk is gone, as from
+// a pipe.
+void give_back(std::size_t /*count*/) {}
+
 bool takes_slash_help()
 {
 	return true;
