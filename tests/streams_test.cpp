@@ -49,7 +49,7 @@ struct pipe_ends {
 		ASSERT_EQ(::write(write, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 	}
 	// What has crossed so far, without waiting for more.
-	std::string taken() const
+	[[nodiscard]] std::string taken() const
 	{
 		std::string all;
 		fcntl(read, F_SETFL, O_NONBLOCK);
@@ -78,7 +78,8 @@ TEST(OutputStream, WritesTextAndNumbersAndSendsEachLineAtItsEnd)
 			<< std::int16_t{48} << std::int32_t{2147483647};
 		EXPECT_EQ(p.taken(), "");
 		out << line_end;
-		EXPECT_EQ(p.taken(), "a" + nl + "b -2147483648 0 482147483647" + nl);
+		EXPECT_EQ(p.taken(),
+		          std::string("a").append(nl).append("b -2147483648 0 482147483647").append(nl));
 		out << "x";
 		EXPECT_TRUE(out.flush());
 		EXPECT_EQ(p.taken(), "x");

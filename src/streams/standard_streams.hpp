@@ -66,7 +66,7 @@ protected:
 	void output_failed(int error) { out_.fail(error); }
 
 private:
-	const Platform& self() const { return static_cast<const Platform&>(*this); }
+	[[nodiscard]] const Platform& self() const { return static_cast<const Platform&>(*this); }
 
 	terminal_answers terminals_;
 	output_stream out_;
