@@ -16,5 +16,9 @@ set(TRIUNGHI_PLATFORM_OPTIONS
 	-m16 -march=i386 -Os -ffreestanding -nostdinc++ -fno-exceptions -fno-rtti
 	-fno-asynchronous-unwind-tables -fno-pic -fno-pie -fno-stack-protector
 	-fno-threadsafe-statics -fno-builtin -ffunction-sections -fdata-sections
+	# Data aligned as the ABI asks and no more, and small results in
+	# registers: a .COM's room is its segment, and it calls no code but its
+	# own.
+	-malign-data=abi -freg-struct-return
 	# Offsets near 0, such as the PSP's, are real addresses here.
 	--param=min-pagesize=0)

@@ -12,7 +12,8 @@ namespace triunghi {
 
 enum class stream { input, output, error };
 
-enum class reading { number, no_number, failed };
+// Small, so that with the size and the reason it fits in two registers.
+enum class reading : std::uint8_t { number, no_number, failed };
 
 // How the read of the size went: its outcome, the size when it is a
 // number, and the system's reason when the read failed, if it gives one.

@@ -12,6 +12,9 @@ inline constexpr const char* not_a_number = "se astepta un numar intreg";
 inline constexpr const char* too_large = "marimea cea mai mare este " TRIUNGHI_MAX_SIZE;
 inline constexpr const char* read_error = "eroare la citire";
 inline constexpr const char* write_error = "eroare la scriere";
+// What the DOS program's start-up refuses with, before anything else runs.
+inline constexpr const char* needs_386 = "este nevoie de un procesor 386 sau mai nou";
+inline constexpr const char* short_of_memory = "memorie insuficienta";
 
 // Every platform's help is the same text, but for the lines of /? and the
 // name of its documentation.

@@ -12,7 +12,59 @@
 // mode keeps them clear.  Both checks are 8086 code, which the assembler
 // holds to, so that they run on any PC DOS runs on, and push nothing before
 // the stack is where it belongs.
+#include <cstddef>
+#include <cstdint>
+
+#include "texts.hpp"
+
 extern "C" int dos_main();
+
+namespace {
+
+constexpr std::size_t length(const char* text)
+{
+	std::size_t n = 0;
+	while (text[n] != '\0')
+		++n;
+	return n;
+}
+
+// A refusal's whole line, "triunghi: " and the message and CR LF, made at
+// compile time from the program's words, for the start-up to write: its
+// size in 16 bits, then its bytes.
+template <std::size_t Size>
+struct refusal {
+	std::uint16_t size = Size;
+	char bytes[Size];  // NOLINT(modernize-avoid-c-arrays)
+};
+
+template <std::size_t Size>
+constexpr refusal<Size> refusal_of(const char* message)
+{
+	refusal<Size> line{};
+	const char* const parts[] = {triunghi::texts::program, message, "\r\n"};  // NOLINT
+	std::size_t at = 0;
+	for (const char* part : parts)
+		for (std::size_t k = 0; part[k] != '\0'; ++k)
+			line.bytes[at++] = part[k];
+	return line;
+}
+
+constexpr std::size_t line_size(const char* message)
+{
+	return length(triunghi::texts::program) + length(message) + 2;
+}
+
+}  // namespace
+
+// The asm names them, so they must have external linkage; nothing else
+// does.
+extern "C" {
+[[gnu::used]] extern constinit const auto no_386 =
+	refusal_of<line_size(triunghi::texts::needs_386)>(triunghi::texts::needs_386);
+[[gnu::used]] extern constinit const auto no_memory =
+	refusal_of<line_size(triunghi::texts::short_of_memory)>(triunghi::texts::short_of_memory);
+}
 
 // The compiler runs in .code16gcc: 32-bit registers and calls that push a
 // 4-byte return address, in 16-bit code.
@@ -53,14 +105,14 @@ asm(".section .text.start, \"ax\"\n"
     "	testw $0xf000, %ax\n"
     "	jnz on_386\n"
     "before_386:\n"
-    "	movw $no_386, %dx\n"
-    "	movw $no_386_end - no_386, %cx\n"
+    "	movw $no_386 + 2, %dx\n"
+    "	movw no_386, %cx\n"
     "	jmp refuse\n"
     "short_of_memory:\n"
     // The block's own top, which the program's image stays below.
     "	movw %bx, %sp\n"
-    "	movw $no_memory, %dx\n"
-    "	movw $no_memory_end - no_memory, %cx\n"
+    "	movw $no_memory + 2, %dx\n"
+    "	movw no_memory, %cx\n"
     // Standard error, then ERRORLEVEL 1.
     "refuse:\n"
     "	movw $2, %bx\n"
@@ -68,12 +120,6 @@ asm(".section .text.start, \"ax\"\n"
     "	int $0x21\n"
     "	movw $0x4c01, %ax\n"
     "	int $0x21\n"
-    "no_386:\n"
-    "	.ascii \"triunghi: este nevoie de un procesor 386 sau mai nou\\r\\n\"\n"
-    "no_386_end:\n"
-    "no_memory:\n"
-    "	.ascii \"triunghi: memorie insuficienta\\r\\n\"\n"
-    "no_memory_end:\n"
     ".arch i386\n"
     ".code16gcc\n"
     "on_386:\n"
