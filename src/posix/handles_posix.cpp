@@ -30,14 +30,15 @@ transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 }
 
 // Read into a buffer whose size the compiler sees at the call, so that the
-// C library checks count against it (_FORTIFY_SOURCE's __read_chk).  Only
-// an interrupted read is made again.
+// C library checks count against it as the program runs (_FORTIFY_SOURCE's
+// __read_chk): the streams' chunk is the buffer's size.  Only an
+// interrupted read is made again.
 transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
 	static std::array<char, 256> chunk;
 	ssize_t got;
 	do
-		got = read(handle, chunk.data(), count < chunk.size() ? count : chunk.size());
+		got = read(handle, chunk.data(), count);
 	while (got < 0 && errno == EINTR);
 	if (got < 0)
 		return {0, errno};
