@@ -1,6 +1,6 @@
 // What the Linux and Windows builds ask of their system, apart from the
 // handles of the standard streams: one source file per system stands
-// behind it, posix/os_posix.cpp and windows/os_windows.cpp.
+// behind it, linux/os_linux.cpp and windows/os_windows.cpp.
 #pragma once
 
 #include <cstddef>
