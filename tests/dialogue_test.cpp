@@ -7,6 +7,7 @@
 #include "dialogue.hpp"
 #include "failure_line.hpp"
 #include "oracle.hpp"
+#include "texts.hpp"
 
 #include <cstdint>
 #include <fstream>
@@ -110,7 +111,7 @@ std::string listing(int n)
 	return triangle_rows(n) + fibonacci_lines(n);
 }
 
-const std::string prompt = "<clear>Dati marimea triunghiului<read>";
+const std::string prompt = std::string("<clear>") + triunghi::texts::prompt + "<read>";
 
 // Each form of the help, with /? or without and each platform's way to
 // more, is a text kept in tests/texts/, byte for byte; so is the version.

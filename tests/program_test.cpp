@@ -4,6 +4,7 @@
 #include "cases.hpp"
 #include "oracle.hpp"
 #include "process.hpp"
+#include "texts.hpp"
 #include "triangle.hpp"
 
 #include <csignal>
@@ -15,7 +16,7 @@
 namespace {
 
 const std::string program = TRIUNGHI_BINARY;
-const std::string prompt = "Dati marimea triunghiului";
+const std::string prompt = triunghi::texts::prompt;
 
 std::string listing(int n)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "process.hpp"
+#include "texts.hpp"
 
 #include <optional>
 #include <string>
@@ -18,9 +19,11 @@ const std::string clear = "\033[H\033[2J";  // xterm's
 const std::string vt100_clear = "\033[H\033[J" + std::string(213, '\0');
 // 4 ms for each of the pseudo-terminal's 24 lines, at the same speed.
 const std::string padded_clear = "\033[H\033[J" + std::string(409, '\0');
-const std::string prompt = "Dati marimea triunghiului";
-const std::string too_large = "triunghi: marimea cea mai mare este 19";
-const std::string not_a_number = "triunghi: se astepta un numar intreg";
+// The program's own words, as it states them.
+const std::string prompt = triunghi::texts::prompt;
+const std::string too_large = std::string(triunghi::texts::program) + triunghi::texts::too_large;
+const std::string not_a_number =
+	std::string(triunghi::texts::program) + triunghi::texts::not_a_number;
 
 // The listings of size 3 with the line ends a terminal shows.
 const std::string rows_on_terminal =

@@ -8,7 +8,7 @@
 // phone, axe-core, a browser without JavaScript or WebAssembly, another
 // language, a link to a size and a lost network each meet.
 //
-// Usage: node tests/web/web_check.js site node_modules linux/triunghi program_cases.tsv chromium
+// Usage: node tests/web/web_check.js site node_modules linux/triunghi cases.json chromium
 "use strict";
 
 const childProcess = require("child_process");
@@ -17,9 +17,12 @@ const http = require("http");
 const path = require("path");
 const url = require("url");
 
-const [site, modules, linux, casesFile, chromium] = process.argv.slice(2);
+const [site, modules, linux, tableFile, chromium] = process.argv.slice(2);
 const puppeteer = require(path.resolve(modules, "puppeteer-core"));
-const PROMPT = "Dati marimea triunghiului";
+// The table of cases with what each must give, and the program's words,
+// as the build writes them (tests/case_table.cpp).
+const table = JSON.parse(fs.readFileSync(tableFile, "latin1"));
+const PROMPT = table.texts.prompt;
 const xtermScreen = path.join(__dirname, "..", "xterm_screen");
 
 let failures = 0;
@@ -43,15 +46,6 @@ function keysFor(input) {
 		return input + "\x04\x04";
 	const line = input.slice(0, -1);
 	return line + "\r" + (line.trim() === "" ? "\x04" : "");
-}
-
-// The bytes of the table's printf formats: \n, \t, \\ and \xHH.
-function unescape(text) {
-	return text.replace(/\\(x[0-9a-fA-F]{2}|.)/g, function (_, e) {
-		if (e[0] === "x")
-			return String.fromCharCode(parseInt(e.slice(1), 16));
-		return { n: "\n", t: "\t", r: "\r", v: "\v", f: "\f", "\\": "\\" }[e] ?? e;
-	});
 }
 
 // The Linux build's screen for the keys, on a terminal of the page's size.
@@ -156,22 +150,16 @@ async function runAgain(page) {
 	});
 }
 
-function binomial(n, k) {
-	let c = 1;
-	for (let t = 1; t <= k; ++t)
-		c = c * (n - k + t) / t;
-	return c;
-}
-
-// The sum a diagonal's button must show, worked out apart from the page.
+// The sum a diagonal's button must show, from the rows of the triangle
+// the table gives, worked out apart from the page and the module.
 function expectedSum(l) {
 	const terms = [];
 	let total = 0;
 	for (let i = 1; i <= l; ++i) {
 		const j = l + 1 - i;
 		if (j <= i) {
-			terms.push(binomial(i - 1, j - 1));
-			total += binomial(i - 1, j - 1);
+			terms.push(table.rows[i - 1][j - 1]);
+			total += table.rows[i - 1][j - 1];
 		}
 	}
 	return terms.join(" + ") + " = " + total;
@@ -183,11 +171,9 @@ async function checkPicture(page, where, n) {
 	const buttons = await page.$$eval("#lines button", function (all) {
 		return all.map(function (b) { return b.textContent; });
 	});
-	const wantButtons = Array.from({ length: n }, function (_, k) {
-		let a = 1, b = 1;
-		for (let t = 2; t <= k; ++t)
-			[a, b] = [b, a + b];
-		return (k === 0 ? 1 : b) + "=Fibo(" + (k + 1) + ")";
+	// The Fibonacci lines of the listing of n, as the table gives it.
+	const wantButtons = table.listings[n].split("\n").filter(function (line) {
+		return line.includes("=Fibo(");
 	});
 	check(JSON.stringify(buttons) === JSON.stringify(wantButtons), `${where}: the buttons of size ${n}`,
 		JSON.stringify(buttons));
@@ -258,10 +244,10 @@ async function checkScreenReader(page, where) {
 	await runAgain(page);
 	await type(page, "20\r");
 	await waitForEnd(page);
-	check(await waitForAccessibleText(page, "marimea cea mai mare este 19"),
+	check(await waitForAccessibleText(page, table.texts.too_large),
 		`${where}: the message for 20 is in the accessibility tree`);
 	const status = await page.$eval("#status", function (e) { return e.textContent; });
-	check(status.includes("marimea cea mai mare este 19"), `${where}: the status says why the program ended`, status);
+	check(status.includes(table.texts.too_large), `${where}: the status says why the program ended`, status);
 	await runAgain(page);
 }
 
@@ -651,9 +637,7 @@ async function main() {
 		args: ["--no-sandbox", "--disable-gpu"],
 	});
 	try {
-		const cases = fs.readFileSync(casesFile, "utf8").split("\n")
-			.filter(function (line) { return line !== "" && !line.startsWith("#"); })
-			.map(function (line) { return unescape(line.split("\t")[0]); });
+		const cases = table.cases.map(function (c) { return c.input; });
 		for (const [where, address] of Object.entries(addresses)) {
 			const { page, seen } = await open(browser, address);
 			const focused = await page.evaluate(function () {
