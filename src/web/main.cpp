@@ -6,8 +6,8 @@
 
 namespace {
 
-triunghi::table picture;        // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-std::int16_t picture_size = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+triunghi::table picture;     // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::int16_t picture_n = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Where the stack is kept while the module waits for the typing.
 constexpr std::uint32_t unwind_size = 4096;
@@ -26,25 +26,25 @@ __attribute__((export_name("run"))) int run()
 	int status = triunghi::run_dialogue(platform, 1, argv);
 	// A listing was written when the program ended well after reading a
 	// size; the triangle it drew has rows when that size is positive.
-	picture_size = 0;
+	picture_n = 0;
 	if (status == 0 && platform.size_read_last() > 0)
-		picture_size = platform.size_read_last();
-	if (picture_size > 0)
-		triunghi::fill(picture, picture_size);
+		picture_n = platform.size_read_last();
+	if (picture_n > 0)
+		triunghi::fill(picture, picture_n);
 	return status;
 }
 
 // The size of the last listing, 0 when there was none.
-__attribute__((export_name("picture_size"))) int last_size()
+__attribute__((export_name("picture_size"))) int picture_size()
 {
-	return picture_size;
+	return picture_n;
 }
 
 // The cell of row i and column j of the last listing's table, from 1; 0
 // outside it.
 __attribute__((export_name("cell"))) std::int32_t cell(int i, int j)
 {
-	if (i < 1 || i > picture_size || j < 1 || j > picture_size)
+	if (i < 1 || i > picture_n || j < 1 || j > picture_n)
 		return 0;
 	return picture[i][j];
 }
@@ -53,13 +53,13 @@ __attribute__((export_name("cell"))) std::int32_t cell(int i, int j)
 // none of the last listing's.
 __attribute__((export_name("diagonal_sum"))) int diagonal_sum(int l)
 {
-	if (l < 1 || l > picture_size)
+	if (l < 1 || l > picture_n)
 		return 0;
 	return triunghi::diagonal_sum(picture, static_cast<std::int16_t>(l));
 }
 
 // The room binaryen's Asyncify keeps the stack in: its start, its end.
-__attribute__((export_name("unwind_data"))) std::uint8_t* unwind_room()
+__attribute__((export_name("unwind_room"))) std::uint8_t* unwind_room()
 {
 	auto* start = reinterpret_cast<std::uint32_t*>(unwind_data);  // NOLINT
 	start[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(unwind_data + 8));

@@ -229,7 +229,7 @@
 					return give(address, count);
 				// A fresh room each time; the wind back reads what the
 				// unwinding left there.
-				unwindRoom = program.unwind_data();
+				unwindRoom = program.unwind_room();
 				program.asyncify_start_unwind(unwindRoom);
 				state = UNWINDING;
 				return 0;
