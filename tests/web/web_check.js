@@ -51,7 +51,7 @@ function keysFor(input) {
 // The Linux build's screen for the keys, on a terminal of the page's size.
 function linuxScreen(keys, size) {
 	const out = childProcess.execFileSync(xtermScreen,
-		[linux, JSON.stringify(keys), String(size.columns), String(size.rows)]);
+		[linux, PROMPT, JSON.stringify(keys), String(size.columns), String(size.rows)]);
 	return JSON.parse(out);
 }
 
