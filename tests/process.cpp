@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 // POSIX leaves declaring it to the program; glibc declares it too.
 extern char** environ;  // NOLINT(readability-redundant-declaration)
@@ -79,12 +80,14 @@ void fill_until_full(int slave)
 
 struct spawned {
 	pid_t pid = -1;
-	int file = -1;    // the regular file on standard input, shared with it
-	int in = -1;      // the write end of standard input's pipe
-	int out = -1;     // the read end of standard output's pipe
-	int err = -1;     // our end of standard error's socket
-	int master = -1;  // the pseudo-terminal's master side, read
-	int held = -1;    // the same, held open but never read
+	int file = -1;      // the regular file on standard input, shared with it
+	int out_file = -1;  // the regular file of standard output, or -1
+	int err_file = -1;  // the regular file of standard error, or -1
+	int in = -1;        // the write end of standard input's pipe
+	int out = -1;       // the read end of standard output's pipe
+	int err = -1;       // our end of standard error's socket
+	int master = -1;    // the pseudo-terminal's master side, read
+	int held = -1;      // the same, held open but never read
 };
 
 // Gives the program's descriptor `fd` the channel `c`; `ours` gets the end
@@ -177,8 +180,15 @@ spawned start(const std::string& path, const launch& how)
 	if (how.in == channel::file)
 		s.file = file_holding(how.input);
 	connect(actions, STDIN_FILENO, how.in, slave, how.in == channel::file ? s.file : s.in, theirs);
-	connect(actions, STDOUT_FILENO, how.out, slave, s.out, theirs);
-	connect(actions, STDERR_FILENO, how.err, slave, s.err, theirs);
+	// Each output on a file has a file of its own, on the same filesystem.
+	if (how.out == channel::file)
+		s.out_file = file_holding("");
+	if (how.err == channel::file)
+		s.err_file = file_holding("");
+	connect(actions, STDOUT_FILENO, how.out, slave, how.out == channel::file ? s.out_file : s.out,
+	        theirs);
+	connect(actions, STDERR_FILENO, how.err, slave, how.err == channel::file ? s.err_file : s.err,
+	        theirs);
 
 	// The child starts with every signal at its default action and none
 	// blocked, whatever the test runner has set, unless asked otherwise.
@@ -346,6 +356,15 @@ run_result run_program(const std::string& path, const launch& how)
 		for (ssize_t got; (got = read(s.file, buf.data(), buf.size())) > 0;)
 			r.unread.append(buf.data(), static_cast<std::size_t>(got));
 		close(s.file);
+	}
+	for (auto [fd, text] : {std::pair{s.out_file, &r.out}, std::pair{s.err_file, &r.err}}) {
+		if (fd < 0)
+			continue;
+		std::array<char, 4096> buf{};
+		for (ssize_t got;
+		     (got = pread(fd, buf.data(), buf.size(), static_cast<off_t>(text->size()))) > 0;)
+			text->append(buf.data(), static_cast<std::size_t>(got));
+		close(fd);
 	}
 	return r;
 }

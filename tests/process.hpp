@@ -15,7 +15,7 @@ enum class channel {
 	directory,  // a directory opened for reading: every read fails with EISDIR
 	broken,     // a pipe whose reader is gone before the program writes
 	stopped,    // a terminal that takes no more output, opened non-blocking
-	file,       // a regular file holding the input (standard input only)
+	file,       // a regular file: holding the input, or of its own for an output
 	joined,     // the very pipe of standard output, as 2>&1 (standard error only)
 };
 
@@ -32,8 +32,8 @@ struct launch {
 };
 
 struct run_result {
-	std::string out;                      // standard output, when a pipe
-	std::string err;                      // standard error, when a pipe
+	std::string out;                      // standard output, when a pipe or a file
+	std::string err;                      // standard error, when a pipe or a file
 	std::vector<std::string> err_writes;  // the same, one entry per write
 	std::string screen;                   // all the terminal showed
 	std::string unread;                   // what a file of input holds after the run

@@ -287,4 +287,20 @@ TEST(Program, StartsAMessageOnALineOfItsOwnInThePipeOfThePrompt)
 	}
 }
 
+// Standard output and standard error on two files of one filesystem, or on
+// two pipes, are apart: a message there starts where its file starts.
+TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
+{
+	for (channel where : {channel::file, channel::pipe}) {
+		SCOPED_TRACE(where == channel::file ? "files" : "pipes");
+		run_result r = run_program(program, {.input = "20\n", .out = where, .err = where});
+		EXPECT_EQ(r.out, prompt);
+		EXPECT_EQ(r.err, std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n");
+		EXPECT_EQ(r.status, 1);
+		r = run_program(program, {.input = "3\n", .out = where, .err = where});
+		EXPECT_EQ(r.out, listing(3));
+		EXPECT_EQ(r.err, "");
+	}
+}
+
 }  // namespace
