@@ -3,7 +3,6 @@
 #include "os.hpp"
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <term.h>
@@ -46,14 +45,15 @@ int collect(int c)
 // erase the scrollback too.  No description, or no such capability: none.
 std::string clear_sequence()
 {
+	// terminfo reads TERM itself; the status keeps it from exiting when
+	// there is no description.
 	int status = 0;
-	if (setupterm(std::getenv("TERM"), STDOUT_FILENO, &status) != 0)
+	if (setupterm(nullptr, STDOUT_FILENO, &status) != 0)
 		return {};
 	std::string bytes;
+	// clear is a string capability, so the answer is the string or none.
 	const char* cap = tigetstr("clear");
-	// tigetstr tells a name that is no string capability by (char*)-1.
-	// NOLINTNEXTLINE(performance-no-int-to-ptr)
-	if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+	if (cap != nullptr) {
 		clearing = &bytes;
 		// tputs honours the capability's padding as the terminal asks, at
 		// standard output's line speed; padding per line affected counts

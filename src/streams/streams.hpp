@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "handles.hpp"
 #include "line_end.hpp"
 
 namespace triunghi {
@@ -93,7 +94,7 @@ private:
 	// Counts within the buffer: 16 bits, which DOS's code handles best.
 	std::uint16_t at_ = 0;
 	std::uint16_t held_ = 0;
-	char buffer_[256] = {};  // NOLINT(modernize-avoid-c-arrays)
+	char buffer_[chunk_size] = {};  // NOLINT(modernize-avoid-c-arrays)
 };
 
 }  // namespace triunghi
