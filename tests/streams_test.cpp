@@ -75,11 +75,12 @@ TEST(OutputStream, WritesTextAndNumbersAndSendsEachLineAtItsEnd)
 		pipe_ends p;
 		output_stream out(handle(p.write), newline);
 		out << "a\nb " << std::int32_t{-2147483647 - 1} << " " << std::int32_t{0} << " "
-			<< std::int16_t{48} << std::int32_t{2147483647};
+			<< std::int16_t{48} << std::int32_t{2147483647} << " " << std::int16_t{-24310};
 		EXPECT_EQ(p.taken(), "");
 		out << line_end;
-		EXPECT_EQ(p.taken(),
-		          std::string("a").append(nl).append("b -2147483648 0 482147483647").append(nl));
+		EXPECT_EQ(
+			p.taken(),
+			std::string("a").append(nl).append("b -2147483648 0 482147483647 -24310").append(nl));
 		out << "x";
 		EXPECT_TRUE(out.flush());
 		EXPECT_EQ(p.taken(), "x");
