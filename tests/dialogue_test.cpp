@@ -6,12 +6,11 @@
 
 #include "dialogue.hpp"
 #include "failure_line.hpp"
+#include "file_text.hpp"
 #include "oracle.hpp"
 #include "texts.hpp"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,15 +18,6 @@ namespace {
 
 using triunghi::reading;
 using triunghi::stream;
-
-std::string file_text(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	EXPECT_TRUE(in.good() || in.eof()) << path;
-	return text.str();
-}
 
 // What the dialogue did, in the order it did it.
 struct journal {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cases.hpp"
+#include "file_text.hpp"
 #include "oracle.hpp"
 #include "process.hpp"
 #include "texts.hpp"
@@ -60,14 +61,6 @@ TEST(Program, FollowsTheTableOfCases)
 		else
 			expect_outcome(r, prompt, c.message + "\n", c.status);
 	}
-}
-
-std::string file_text(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
 }
 
 // The help and the version, byte for byte, as tests/texts/ keeps them: the

@@ -4,6 +4,8 @@
 // own line input when standard input is the console.
 #include "handles.hpp"
 
+#include "os.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -32,10 +34,8 @@ transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 // reader takes for blanks and a line end.
 transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
-	HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
-	DWORD mode;
-	if (handle == input_handle && console != INVALID_HANDLE_VALUE && console != nullptr &&
-	    GetConsoleMode(console, &mode) != 0) {
+	if (handle == input_handle && os::is_terminal(stream::input)) {
+		HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
 		static std::array<char, 256> chunk;
 		auto room = static_cast<DWORD>(std::min(count, chunk.size()));
 		DWORD got = 0;
