@@ -13,6 +13,8 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(TRIUNGHI_PLATFORM web)
 set(TRIUNGHI_FREESTANDING ON)
 set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES "${CMAKE_CURRENT_LIST_DIR}/../src/freestanding/include")
+# Optimized as one whole program (-flto): what Asyncify must instrument,
+# the calls on the way to the read, is then little.
 set(TRIUNGHI_PLATFORM_OPTIONS
-	-Oz -ffreestanding -nostdinc++ -fno-exceptions -fno-rtti -fno-builtin
+	-Oz -flto -ffreestanding -nostdinc++ -fno-exceptions -fno-rtti -fno-builtin
 	-ffunction-sections -fdata-sections)
