@@ -10,6 +10,7 @@
 #include <pty.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -185,6 +186,14 @@ spawned start(const std::string& path, const launch& how)
 		s.out_file = file_holding("");
 	if (how.err == channel::file)
 		s.err_file = file_holding("");
+	if (s.out_file >= 0 && s.err_file >= 0) {
+		struct stat out {};
+		struct stat err {};
+		if (fstat(s.out_file, &out) != 0 || fstat(s.err_file, &err) != 0)
+			fail("fstat");
+		if ((out.st_ino < err.st_ino) != how.output_inode_lower)
+			std::swap(s.out_file, s.err_file);
+	}
 	connect(actions, STDOUT_FILENO, how.out, slave, how.out == channel::file ? s.out_file : s.out,
 	        theirs);
 	connect(actions, STDERR_FILENO, how.err, slave, how.err == channel::file ? s.err_file : s.err,

@@ -188,6 +188,8 @@ TEST(Program, LeavesTheRestOfAFileToTheNextReader)
 		std::string rest;
 	} const cases[] = {
 		{"3 abc\nrest", 3, " abc\nrest"},
+		{"3\n", 3, "\n"},
+		{"3", 3, ""},
 		{"0x13q...", 19, "q..."},
 		{std::string("\n\n  +2\n").append(10000, 'x'), 2, std::string("\n").append(10000, 'x')},
 	};
@@ -280,17 +282,32 @@ TEST(Program, StartsAMessageOnALineOfItsOwnInThePipeOfThePrompt)
 	}
 }
 
-// Standard output and standard error on two files of one filesystem, or on
-// two pipes, are apart: a message there starts where its file starts.
+// Standard output and standard error on two files of one filesystem, in
+// either order of their inode numbers, or on a pipe and a socket, are
+// apart: a message there starts where its file starts.
 TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 {
-	for (channel where : {channel::file, channel::pipe}) {
-		SCOPED_TRACE(where == channel::file ? "files" : "pipes");
-		run_result r = run_program(program, {.input = "20\n", .out = where, .err = where});
+	struct {
+		const char* what;
+		channel where;
+		bool output_inode_lower;
+	} const pairs[] = {
+		{"files, output's made first", channel::file, true},
+		{"files, error's made first", channel::file, false},
+		{"pipes", channel::pipe, true},
+	};
+	for (const auto& pair : pairs) {
+		SCOPED_TRACE(pair.what);
+		launch how{.input = "20\n",
+		           .out = pair.where,
+		           .err = pair.where,
+		           .output_inode_lower = pair.output_inode_lower};
+		run_result r = run_program(program, how);
 		EXPECT_EQ(r.out, prompt);
 		EXPECT_EQ(r.err, std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n");
 		EXPECT_EQ(r.status, 1);
-		r = run_program(program, {.input = "3\n", .out = where, .err = where});
+		how.input = "3\n";
+		r = run_program(program, how);
 		EXPECT_EQ(r.out, listing(3));
 		EXPECT_EQ(r.err, "");
 	}

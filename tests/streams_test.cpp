@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -138,10 +139,35 @@ TEST(InputBuffer, LooksAtACharacterUntilMovedPastAndReadsAChunkAtATime)
 	EXPECT_FALSE(in.echo_ended_line());
 	p.close_write();
 	EXPECT_EQ(in.snextc(), -1);
+	EXPECT_EQ(in.unread(), 0U);
 	EXPECT_EQ(in.snextc(), -1);
 	EXPECT_EQ(in.sgetc(), -1);
 	EXPECT_FALSE(in.failed());
 	EXPECT_EQ(in.unread(), 0U);
+}
+
+// Once at the end, the reader reads no more: a file that grows after it,
+// like a terminal typed on after Ctrl-D, is the next reader's.
+TEST(InputBuffer, StaysAtTheEnd)
+{
+	char name[] = "/tmp/triunghi-streams-XXXXXX";
+	int fd = mkstemp(name);
+	ASSERT_GE(fd, 0);
+	unlink(name);
+	ASSERT_EQ(write(fd, "7", 1), 1);
+	ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+	input_buffer in(handle(fd));
+	EXPECT_EQ(in.sgetc(), '7');
+	EXPECT_EQ(in.snextc(), -1);
+	EXPECT_EQ(in.unread(), 0U);
+	ASSERT_EQ(pwrite(fd, "8", 1, 1), 1);
+	EXPECT_EQ(in.sgetc(), -1);
+	EXPECT_EQ(in.snextc(), -1);
+	EXPECT_EQ(in.unread(), 0U);
+	char next = '\0';
+	EXPECT_EQ(read(fd, &next, 1), 1);
+	EXPECT_EQ(next, '8');
+	close(fd);
 }
 
 TEST(InputBuffer, TellsAFailedReadFromTheEnd)

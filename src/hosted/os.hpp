@@ -13,7 +13,7 @@ namespace triunghi::os {
 bool is_terminal(stream s);
 
 // Whether standard error is the very pipe or file that standard output is,
-// as after 2>&1, where neither is the terminal.
+// as after 2>&1.  Asked only where standard error is not the terminal.
 bool error_is_output();
 
 // Clears the screen and puts the cursor at its top-left corner, when

@@ -57,9 +57,10 @@ std::string clear_sequence()
 		clearing = &bytes;
 		// tputs honours the capability's padding as the terminal asks, at
 		// standard output's line speed; padding per line affected counts
-		// all the terminal's lines, as tput clear counts them.
-		int rows = tigetnum("lines");
-		tputs(cap, rows > 0 ? rows : 1, collect);
+		// all the terminal's lines, as tput clear counts them.  terminfo
+		// always knows them: from the terminal's size, the environment or
+		// the description, else 24.
+		tputs(cap, tigetnum("lines"), collect);
 		clearing = nullptr;
 	}
 	del_curterm(cur_term);
@@ -79,7 +80,7 @@ bool error_is_output()
 	struct stat err {};
 	if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
 		return false;
-	return out.st_dev == err.st_dev && out.st_ino == err.st_ino && isatty(STDERR_FILENO) == 0;
+	return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
 }
 
 bool clear_screen()
@@ -94,8 +95,7 @@ bool clear_screen()
 // A pipe or a terminal cannot seek, and keeps nothing back.
 void give_back(std::size_t count)
 {
-	if (count > 0)
-		static_cast<void>(lseek(STDIN_FILENO, -static_cast<off_t>(count), SEEK_CUR));
+	static_cast<void>(lseek(STDIN_FILENO, -static_cast<off_t>(count), SEEK_CUR));
 }
 
 bool takes_slash_help()

@@ -71,7 +71,6 @@ void output_stream::fail(int error)
 	if (!failed_)
 		error_ = error;
 	failed_ = true;
-	held_ = 0;
 }
 
 int input_buffer::sgetc()
