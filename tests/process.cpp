@@ -100,7 +100,8 @@ void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, 
 	switch (c) {
 	case channel::pipe:
 	case channel::broken:
-		if (fd == STDERR_FILENO) {
+	case channel::plain_pipe:
+		if (fd == STDERR_FILENO && c != channel::plain_pipe) {
 			if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
 				fail("socketpair");
 		} else {

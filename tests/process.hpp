@@ -8,15 +8,16 @@
 
 // Where a standard stream of the program goes.
 enum class channel {
-	pipe,       // a pipe (standard error: a socket that keeps each write apart)
-	terminal,   // the pseudo-terminal
-	dev_full,   // /dev/full: every write fails with ENOSPC
-	closed,     // no descriptor at all
-	directory,  // a directory opened for reading: every read fails with EISDIR
-	broken,     // a pipe whose reader is gone before the program writes
-	stopped,    // a terminal that takes no more output, opened non-blocking
-	file,       // a regular file: holding the input, or of its own for an output
-	joined,     // the very pipe of standard output, as 2>&1 (standard error only)
+	pipe,        // a pipe (standard error: a socket that keeps each write apart)
+	terminal,    // the pseudo-terminal
+	dev_full,    // /dev/full: every write fails with ENOSPC
+	closed,      // no descriptor at all
+	directory,   // a directory opened for reading: every read fails with EISDIR
+	broken,      // a pipe whose reader is gone before the program writes
+	stopped,     // a terminal that takes no more output, opened non-blocking
+	file,        // a regular file: holding the input, or of its own for an output
+	joined,      // the very pipe of standard output, as 2>&1 (standard error only)
+	plain_pipe,  // a pipe, for standard error too, whose writes run together
 };
 
 struct launch {

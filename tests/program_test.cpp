@@ -283,24 +283,26 @@ TEST(Program, StartsAMessageOnALineOfItsOwnInThePipeOfThePrompt)
 }
 
 // Standard output and standard error on two files of one filesystem, in
-// either order of their inode numbers, or on a pipe and a socket, are
-// apart: a message there starts where its file starts.
+// either order of their inode numbers, on two pipes, or on a pipe and a
+// socket, are apart: a message there starts where its file starts.
 TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 {
 	struct {
 		const char* what;
-		channel where;
+		channel out;
+		channel err;
 		bool output_inode_lower;
 	} const pairs[] = {
-		{"files, output's made first", channel::file, true},
-		{"files, error's made first", channel::file, false},
-		{"pipes", channel::pipe, true},
+		{"files, output's the lower inode", channel::file, channel::file, true},
+		{"files, error's the lower inode", channel::file, channel::file, false},
+		{"pipes", channel::pipe, channel::plain_pipe, true},
+		{"a pipe and a socket", channel::pipe, channel::pipe, true},
 	};
 	for (const auto& pair : pairs) {
 		SCOPED_TRACE(pair.what);
 		launch how{.input = "20\n",
-		           .out = pair.where,
-		           .err = pair.where,
+		           .out = pair.out,
+		           .err = pair.err,
 		           .output_inode_lower = pair.output_inode_lower};
 		run_result r = run_program(program, how);
 		EXPECT_EQ(r.out, prompt);
