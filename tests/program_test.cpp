@@ -9,10 +9,12 @@
 #include "triangle.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -313,6 +315,46 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 		EXPECT_EQ(r.out, listing(3));
 		EXPECT_EQ(r.err, "");
 	}
+}
+
+// Two files on two filesystems may have one inode number, as the first
+// file of each fresh tmpfs has: they are still two files, whichever
+// filesystem has the lower device number.  The test mounts them in a
+// namespace of its own; where it cannot, or the kernel numbers the inodes
+// of all tmpfs mounts together, it skips.
+TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFilesystem)
+{
+	// $0 the program, $1 standard output's folder, $2 standard error's, $3
+	// the one mounted first.
+	const std::string script = R"sh(unshare -Urm sh -c '
+		other=$1; [ "$3" = "$1" ] && other=$2
+		mount -t tmpfs none "$3" && mount -t tmpfs none "$other" || exit 77
+		echo 20 | "$0" >"$1/out" 2>"$2/err"; s=$?
+		[ "$(stat -c %i "$1/out")" = "$(stat -c %i "$2/err")" ] || exit 77
+		cat "$1/out"; cat "$2/err" >&2; exit $s' "$0" "$@")sh";
+	std::string folders[2];
+	for (std::string& folder : folders) {
+		char name[] = "/tmp/triunghi-mount-XXXXXX";
+		ASSERT_NE(mkdtemp(name), nullptr);
+		folder = name;
+	}
+	std::string skipped;
+	for (const std::string& first : folders) {
+		SCOPED_TRACE(first == folders[0] ? "output's mounted first" : "error's mounted first");
+		run_result r = run_program(
+			"/bin/sh", {.args = {"-c", script, program, folders[0], folders[1], first}});
+		if (r.status == 77) {
+			skipped = r.err;
+			break;
+		}
+		expect_outcome(r, prompt,
+		               std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n",
+		               1);
+	}
+	for (const std::string& folder : folders)
+		rmdir(folder.c_str());
+	if (!skipped.empty())
+		GTEST_SKIP() << "no tmpfs of its own, or none that numbers its inodes from 1: " << skipped;
 }
 
 }  // namespace
