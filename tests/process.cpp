@@ -151,6 +151,18 @@ int file_holding(const std::string& bytes)
 	return fd;
 }
 
+// Gives standard output the file of the lower inode number of the two, or
+// the higher one.
+void order_by_inode(int& out_file, int& err_file, bool output_lower)
+{
+	struct stat out {};
+	struct stat err {};
+	if (fstat(out_file, &out) != 0 || fstat(err_file, &err) != 0)
+		fail("fstat");
+	if ((out.st_ino < err.st_ino) != output_lower)
+		std::swap(out_file, err_file);
+}
+
 spawned start(const std::string& path, const launch& how)
 {
 	// The program may stop reading its input.
@@ -187,14 +199,8 @@ spawned start(const std::string& path, const launch& how)
 		s.out_file = file_holding("");
 	if (how.err == channel::file)
 		s.err_file = file_holding("");
-	if (s.out_file >= 0 && s.err_file >= 0) {
-		struct stat out {};
-		struct stat err {};
-		if (fstat(s.out_file, &out) != 0 || fstat(s.err_file, &err) != 0)
-			fail("fstat");
-		if ((out.st_ino < err.st_ino) != how.output_inode_lower)
-			std::swap(s.out_file, s.err_file);
-	}
+	if (s.out_file >= 0 && s.err_file >= 0)
+		order_by_inode(s.out_file, s.err_file, how.output_inode_lower);
 	connect(actions, STDOUT_FILENO, how.out, slave, how.out == channel::file ? s.out_file : s.out,
 	        theirs);
 	connect(actions, STDERR_FILENO, how.err, slave, how.err == channel::file ? s.err_file : s.err,
