@@ -37,9 +37,10 @@ bool starts_with(const char* s, const char* prefix)
 	return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
 }
 
-// The test's environment with TERM replaced by the one asked for, and the
-// terminal descriptions of the tests' own database found first.
-std::vector<std::string> environment(const std::optional<std::string>& term)
+// The test's environment with TERM replaced by the one asked for, after
+// the variables asked for, and the terminal descriptions of the tests' own
+// database found first.
+std::vector<std::string> environment(const launch& how)
 {
 	std::vector<std::string> env;
 	for (char** e = environ; *e != nullptr; ++e)
@@ -47,8 +48,9 @@ std::vector<std::string> environment(const std::optional<std::string>& term)
 		    !starts_with(*e, "TERMINFO_DIRS="))
 			env.emplace_back(*e);
 	env.emplace_back("TERMINFO=" TRIUNGHI_TERMINFO);
-	if (term)
-		env.push_back("TERM=" + *term);
+	env.insert(env.end(), how.variables.begin(), how.variables.end());
+	if (how.term)
+		env.push_back("TERM=" + *how.term);
 	return env;
 }
 
@@ -222,7 +224,7 @@ spawned start(const std::string& path, const launch& how)
 
 	std::vector<std::string> argv_strings{path};
 	argv_strings.insert(argv_strings.end(), how.args.begin(), how.args.end());
-	std::vector<std::string> env_strings = environment(how.term);
+	std::vector<std::string> env_strings = environment(how);
 	auto argv = pointers(argv_strings);
 	auto envp = pointers(env_strings);
 	int rc = posix_spawn(&s.pid, path.c_str(), &actions, &attr, argv.data(), envp.data());

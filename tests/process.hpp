@@ -29,7 +29,9 @@ struct launch {
 	channel out = channel::pipe;
 	channel err = channel::pipe;
 	std::optional<std::string> term{};  // TERM for the program, or none
-	bool sigpipe_ignored = false;       // else SIGPIPE has its default action
+	// More variables, NAME=value, set before TERM.
+	std::vector<std::string> variables{};
+	bool sigpipe_ignored = false;  // else SIGPIPE has its default action
 	// With both outputs on files: whether standard output's file has the
 	// lower inode number of the two, so that both orders can be tried.
 	bool output_inode_lower = true;

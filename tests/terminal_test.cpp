@@ -112,6 +112,34 @@ TEST(Terminal, FollowsTheTableOfCases)
 	}
 }
 
+// TERM is found by its whole name: variables that start as it does, set
+// before it, name no terminal.
+TEST(Terminal, TakesTermByItsWholeName)
+{
+	struct {
+		const char* term;
+		const char* others;
+		std::string screen;
+	} const runs[] = {
+		{"dumb", "xterm", prompt + "3\r\n" + rows_on_terminal},
+		{"xterm", "dumb", clear + prompt + "3\r\n" + rows_on_terminal},
+	};
+	for (const auto& run : runs) {
+		SCOPED_TRACE(run.term);
+		std::vector<std::string> variables;
+		for (const char* name : {"T", "TE", "TER", "TERMINAL", "TERM_PROGRAM"})
+			variables.push_back(std::string(name) + "=" + run.others);
+		run_result r = run_program(program, {.input = "3\n",
+		                                     .in = tty,
+		                                     .out = tty,
+		                                     .err = tty,
+		                                     .term = run.term,
+		                                     .variables = variables});
+		EXPECT_EQ(r.screen, run.screen);
+		EXPECT_EQ(r.status, 0);
+	}
+}
+
 // A typed line is the program's, however long: what follows the size on it
 // is neither left to the next reader, which the shell would run, nor taken
 // for a second line end.  The lengths straddle the chunks the terminal is
