@@ -1,6 +1,5 @@
 #include "hosted_platform.hpp"
 
-#include <cerrno>
 #include <cstring>
 
 namespace triunghi {
@@ -18,8 +17,8 @@ const char* hosted_platform::reason(int error)
 // end as any other.
 void hosted_platform::clear_screen()
 {
-	if (!os::clear_screen())
-		output_failed(errno != 0 ? errno : EIO);
+	if (int error = os::clear_screen(); error != 0)
+		output_failed(error);
 }
 
 }  // namespace triunghi

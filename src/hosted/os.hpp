@@ -18,9 +18,9 @@ bool error_is_output();
 
 // Clears the screen and puts the cursor at its top-left corner, when
 // standard output is a terminal that can do it; otherwise does nothing.
-// Never adds anything to redirected output.  False, with errno set, when
-// the terminal did not take all of it.
-bool clear_screen();
+// Never adds anything to redirected output.  Gives 0, or the error code of
+// a write the terminal did not take all of, EIO where the system gave none.
+int clear_screen();
 
 // Gives count bytes read from standard input and not taken back to it,
 // when it is a regular file, so that the next reader of the same open file

@@ -11,7 +11,7 @@
 // term.h names every capability by a macro; this one is ours.
 #undef clear_screen
 
-#include "write_all.hpp"
+#include "handles.hpp"
 
 namespace triunghi::os {
 
@@ -83,13 +83,16 @@ bool error_is_output()
 	return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
 }
 
-bool clear_screen()
+int clear_screen()
 {
 	// Off a terminal the database is never read.
 	if (!is_terminal(stream::output))
-		return true;
-	return write_all([](const char* p, std::size_t n) { return write(STDOUT_FILENO, p, n); },
-	                 clear_sequence());
+		return 0;
+	const std::string bytes = clear_sequence();
+	const transfer t = write_to(output_handle, bytes.data(), bytes.size());
+	if (t.count == bytes.size())
+		return 0;
+	return t.error != 0 ? t.error : EIO;
 }
 
 // A pipe or a terminal cannot seek, and keeps nothing back.

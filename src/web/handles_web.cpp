@@ -29,7 +29,4 @@ transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 	return {page_read(handle, bytes, count), 0};
 }
 
-// The typing is the page's: nothing goes back to it.
-void give_back(std::uint16_t /*handle*/, std::size_t /*count*/) {}
-
 }  // namespace triunghi

@@ -27,10 +27,10 @@ __attribute__((export_name("run"))) int run()
 	// A listing was written when the program ended well after reading a
 	// size; the triangle it drew has rows when that size is positive.
 	picture_n = 0;
-	if (status == 0 && platform.size_read_last() > 0)
+	if (status == 0 && platform.size_read_last() > 0) {
 		picture_n = platform.size_read_last();
-	if (picture_n > 0)
 		triunghi::fill(picture, picture_n);
+	}
 	return status;
 }
 

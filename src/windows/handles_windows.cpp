@@ -7,9 +7,7 @@
 #include "os.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstring>
 #include <io.h>
 #include <windows.h>
 
@@ -30,18 +28,17 @@ transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 	return {written, 0};
 }
 
-// The console hands over a whole edited line, with its CR LF, which the
-// reader takes for blanks and a line end.
+// The console's own line input, as typed and echoed, hands over a whole
+// edited line with its CR LF, which the reader takes for blanks and a line
+// end; Ctrl-Z stands there as the character it is.
 transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
 	if (handle == input_handle && os::is_terminal(stream::input)) {
 		HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
-		static std::array<char, 256> chunk;
-		auto room = static_cast<DWORD>(std::min(count, chunk.size()));
+		auto room = static_cast<DWORD>(std::min<std::size_t>(count, chunk_size));
 		DWORD got = 0;
-		if (ReadConsoleA(console, chunk.data(), room, &got, nullptr) == 0)
+		if (ReadConsoleA(console, bytes, room, &got, nullptr) == 0)
 			return {0, EIO};
-		std::memcpy(bytes, chunk.data(), got);
 		return {got, 0};
 	}
 	int got = _read(handle, bytes, static_cast<unsigned>(std::min<std::size_t>(count, 1U << 16U)));

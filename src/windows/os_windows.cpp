@@ -2,7 +2,6 @@
 // questions, and the console's own clearing.
 #include "os.hpp"
 
-#include <cerrno>
 #include <windows.h>
 
 namespace triunghi::os {
@@ -44,26 +43,24 @@ bool error_is_output()
 	       a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-// The console's calls give no errno: a console that refuses them refuses
-// the prompt's write too, which reports it.
-bool clear_screen()
+// The console's calls give no error code: a console that refuses them
+// refuses the prompt's write too, which reports it.
+int clear_screen()
 {
 	HANDLE out = handle(stream::output);
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	// Fails when standard output is a file or a pipe, which stays untouched.
 	if (out == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(out, &info) == 0)
-		return true;
+		return 0;
 	DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
 	COORD home = {0, 0};
 	DWORD written;
 	FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
 	FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
 	SetConsoleCursorPosition(out, home);
-	return true;
+	return 0;
 }
 
-// The console's own line input, as typed and echoed: the line with its CR
-// LF, where Ctrl-Z stands as the character it is.
 // Text mode hands over fewer bytes than it read, so the position cannot be
 // moved back by what was not taken: the rest of the chunk is gone, as from
 // a pipe.
