@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -320,25 +321,29 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 // Two files on two filesystems may have one inode number, as the first
 // file of each fresh tmpfs has: they are still two files, whichever
 // filesystem has the lower device number.  The test mounts them in a
-// namespace of its own; where it cannot, or the kernel numbers the inodes
-// of all tmpfs mounts together, it skips.
+// namespace of its own; where it cannot (a chroot, or a container, refuses
+// user namespaces), or the kernel numbers the inodes of all tmpfs mounts
+// together, it skips and says why.
 TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFilesystem)
 {
 	// $0 the program, $1 standard output's folder, $2 standard error's, $3
 	// the one mounted first.
-	const std::string script = R"sh(unshare -Urm sh -c '
+	const std::string script = R"sh(unshare -Urm true || exit 77
+		unshare -Urm sh -c '
 		other=$1; [ "$3" = "$1" ] && other=$2
 		mount -t tmpfs none "$3" && mount -t tmpfs none "$other" || exit 77
 		echo 20 | "$0" >"$1/out" 2>"$2/err"; s=$?
 		[ "$(stat -c %i "$1/out")" = "$(stat -c %i "$2/err")" ] || exit 77
 		cat "$1/out"; cat "$2/err" >&2; exit $s' "$0" "$@")sh";
+	const char* tmpdir = std::getenv("TMPDIR");
+	const std::string base = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
 	std::string folders[2];
 	for (std::string& folder : folders) {
-		char name[] = "/tmp/triunghi-mount-XXXXXX";
-		ASSERT_NE(mkdtemp(name), nullptr);
+		std::string name = base + "/triunghi-mount-XXXXXX";
+		ASSERT_NE(mkdtemp(name.data()), nullptr);
 		folder = name;
 	}
-	std::string skipped;
+	std::optional<std::string> skipped;
 	for (const std::string& first : folders) {
 		SCOPED_TRACE(first == folders[0] ? "output's mounted first" : "error's mounted first");
 		run_result r = run_program(
@@ -353,8 +358,10 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFilesystem)
 	}
 	for (const std::string& folder : folders)
 		rmdir(folder.c_str());
-	if (!skipped.empty())
-		GTEST_SKIP() << "no tmpfs of its own, or none that numbers its inodes from 1: " << skipped;
+	if (skipped)
+		GTEST_SKIP() << "no user namespace (a chroot or a container refuses it), no tmpfs of its "
+		                "own, or none that numbers its inodes from 1: "
+		             << *skipped;
 }
 
 }  // namespace
