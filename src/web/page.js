@@ -101,8 +101,32 @@
 
 	// What was typed: the line not yet handed over, the chunks handed over
 	// and not yet read (an empty one is an end of input), the program's
-	// read waiting for one, and whether Ctrl-C interrupted it.
-	const typed = { line: "", chunks: [], waiting: null, interrupted: false, last: "" };
+	// read waiting for one, whether Ctrl-C interrupted it, and what the
+	// program has read.
+	const typed = { line: "", chunks: [], waiting: null, interrupted: false, read: "" };
+
+	// The column the terminal's output and echo have reached, counted as
+	// the Linux line discipline counts it, and the one the typed line began
+	// at: erasing a tab goes back to where the tab began.
+	const cursor = { column: 0, lineStart: 0 };
+
+	function advance(text) {
+		for (const c of text) {
+			if (c === "\r" || c === "\n")
+				cursor.column = 0;
+			else if (c === "\t")
+				cursor.column = (cursor.column | 7) + 1;
+			else if (c === "\b")
+				cursor.column = Math.max(0, cursor.column - 1);
+			else if (c >= " " && c !== "\x7f")
+				cursor.column++;
+		}
+	}
+
+	function echo(text) {
+		advance(text);
+		term.write(text);
+	}
 
 	function wake() {
 		if (typed.waiting) {
@@ -114,8 +138,25 @@
 
 	function handOver(text) {
 		typed.chunks.push(encoder.encode(text));
-		typed.last = text;
 		wake();
+	}
+
+	// The backspaces that erase the line's last character, a tab: back to
+	// the tab stop before it, counted from the tab before it or from where
+	// the line began.
+	function eraseTab(before) {
+		let count = 0;
+		let afterTab = false;
+		for (const c of Array.from(before).reverse()) {
+			if (c === "\t") {
+				afterTab = true;
+				break;
+			}
+			count++;
+		}
+		if (!afterTab)
+			count += cursor.lineStart;
+		return "\b".repeat(Math.min(8 - (count & 7), cursor.column));
 	}
 
 	// Echo, Backspace, Enter, Ctrl-D and Ctrl-C as the terminal's own line
@@ -123,27 +164,37 @@
 	// keys do nothing.
 	function type(key) {
 		if (key === "\r") {
-			term.write("\r\n");
+			echo("\r\n");
 			handOver(typed.line + "\n");
 			typed.line = "";
 		} else if (key === "\x7f" || key === "\b") {
 			if (typed.line !== "") {
-				typed.line = Array.from(typed.line).slice(0, -1).join("");
-				term.write("\b \b");
+				const characters = Array.from(typed.line);
+				const last = characters.pop();
+				typed.line = characters.join("");
+				echo(last === "\t" ? eraseTab(typed.line) : "\b \b");
 			}
 		} else if (key === "\x04") {
 			handOver(typed.line);
 			typed.line = "";
 		} else if (key === "\x03") {
-			term.write("^C");
+			echo("^C");
 			typed.interrupted = true;
 			wake();
-		} else if (key >= " " || key === "\t") {
+		} else if (isTyped(key)) {
+			if (typed.line === "")
+				cursor.lineStart = cursor.column;
 			typed.line += key;
-			term.write(key);
+			echo(key);
 		}
 	}
 
+	function isTyped(key) {
+		return key >= " " && key !== "\x7f" || key === "\t";
+	}
+
+	// After the end, Enter runs the program again, and so does a printable
+	// key, which is then typed into the new run.
 	let running = false;
 	function received(data) {
 		// The keys that send an escape sequence (arrows, Home, Delete, F1...)
@@ -151,19 +202,35 @@
 		if (data.startsWith("\x1b"))
 			return;
 		for (const key of data) {
-			if (running)
+			if (running) {
 				type(key);
-			else if (key === "\r")
+			} else if (key === "\r") {
 				start();
+			} else if (key !== "\t" && isTyped(key)) {
+				start();
+				type(key);
+			}
 		}
 	}
-	term.onData(received);
-	// In its screen-reader mode xterm.js leaves the text that an on-screen
-	// keyboard inserts without a key press to the page.
+
+	// What xterm.js took from the key held down.  In its screen-reader mode
+	// it leaves the key press to the browser as well, which inserts the
+	// same text into the textarea; the text that an on-screen keyboard
+	// inserts without a key press is the page's alone to take.
+	const held = { down: false, taken: "" };
+	term.onData(function (data) {
+		if (held.down)
+			held.taken += data;
+		received(data);
+	});
+	term.textarea.addEventListener("keyup", function () { held.down = false; });
+	term.textarea.addEventListener("blur", function () { held.down = false; });
 	term.textarea.addEventListener("input", function (event) {
 		if (term.options.screenReaderMode && event.inputType === "insertText" && event.data &&
 			!event.isComposing) {
-			received(event.data);
+			if (!(held.down && held.taken.includes(event.data)))
+				received(event.data);
+			held.taken = "";
 			term.textarea.value = "";
 		}
 	});
@@ -176,6 +243,8 @@
 	term.attachCustomKeyEventHandler(function (event) {
 		if (event.type !== "keydown")
 			return true;
+		held.down = true;
+		held.taken = "";
 		const command = event.ctrlKey || event.metaKey;
 		if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
 			const leave = escaped || !running;
@@ -203,6 +272,7 @@
 		const chunk = typed.chunks[0];
 		const n = Math.min(count, chunk.length);
 		new Uint8Array(program.memory.buffer, address, n).set(chunk.subarray(0, n));
+		typed.read += decoder.decode(chunk.subarray(0, n));
 		if (n === chunk.length)
 			typed.chunks.shift();
 		else
@@ -214,6 +284,7 @@
 		env: {
 			write_to(handle, address, count) {
 				const bytes = new Uint8Array(program.memory.buffer, address, count).slice();
+				advance(decoder.decode(bytes));
 				term.write(bytes);
 				if (handle === 2)
 					message += decoder.decode(bytes);
@@ -265,7 +336,7 @@
 		typed.line = "";
 		typed.chunks = [];
 		typed.interrupted = false;
-		typed.last = "";
+		typed.read = "";
 		message = "";
 		delete terminalElement.dataset.exitStatus;
 		statusElement.textContent = "";
@@ -278,13 +349,22 @@
 		drawPicture();
 	}
 
-	// The address names the size typed last, so that it can be shared; a
-	// link with #N types N at the first prompt.
+	// The address holds what the run read, so that it can be shared: a
+	// link with #TEXT types TEXT, its first line, at the first prompt.
 	function followSize() {
-		const size = typed.last.trim();
-		const address = location.pathname + location.search + (/^\d+$/.test(size) ? "#" + size : "");
+		const size = typed.read.split("\n")[0].trim();
+		const address = location.pathname + location.search +
+			(size === "" ? "" : "#" + encodeURIComponent(size));
 		if (address !== location.pathname + location.search + location.hash)
 			history.replaceState(null, "", address);
+	}
+
+	function linked() {
+		try {
+			return decodeURIComponent(location.hash.slice(1)).split(/[\r\n]/)[0];
+		} catch (error) {
+			return "";
+		}
 	}
 
 	// The picture: the cells of the last listing's table, a table to
@@ -390,10 +470,10 @@
 	}
 	WebAssembly.instantiate(code, imports).then(function (result) {
 		program = result.instance.exports;
-		const size = /^#(\d+)$/.exec(location.hash);
+		const size = linked();
 		start();
-		if (size)
-			for (const key of size[1] + "\r")
+		if (size !== "")
+			for (const key of size + "\r")
 				type(key);
 	}, function (error) {
 		statusElement.textContent = say.failed + error.message;

@@ -1,14 +1,19 @@
-// The browser build as its users meet it: the site in Debian's chromium,
-// headless, driven by puppeteer-core, opened from disk and from a web
-// server on 127.0.0.1.  Keys are typed at the page's terminal, and each
-// screen is compared with the Linux build's on an xterm of the page's size
-// (tests/xterm_screen), with the exit status; then Backspace, Ctrl-D,
-// Ctrl-C, running again, the picture's sums, the requests the page makes
-// and the errors it logs; and what a screen reader, the keyboard alone, a
-// phone, axe-core, a browser without JavaScript or WebAssembly, another
-// language, a link to a size and a lost network each meet.
+// The browser build as its users meet it: the site in Debian's chromium or
+// firefox-esr, headless, driven by puppeteer-core (over the DevTools
+// protocol, or WebDriver BiDi), opened from disk and from a web server on
+// 127.0.0.1.  Keys are pressed at the page's terminal as a keyboard sends
+// them, and each screen is compared with the Linux build's on an xterm of
+// the page's size (tests/xterm_screen), with the exit status; then
+// Backspace, Ctrl-D, Ctrl-C, running again, the picture's sums, the
+// requests the page makes and the errors it logs; and what a keyboard, an
+// on-screen keyboard, an IME and a paste each type, and what a screen
+// reader, the keyboard alone, a phone, axe-core, a browser without
+// JavaScript or WebAssembly, another language, a link to a size and a lost
+// network each meet.  What only the DevTools protocol can arrange (an IME,
+// the clipboard, the accessibility tree, no network) is checked in
+// chromium alone, and the output says so.
 //
-// Usage: node tests/web/web_check.js site node_modules linux/triunghi cases.json chromium
+// Usage: node tests/web/web_check.js site node_modules linux/triunghi cases.json chromium|firefox BROWSER
 "use strict";
 
 const childProcess = require("child_process");
@@ -17,7 +22,8 @@ const http = require("http");
 const path = require("path");
 const url = require("url");
 
-const [site, modules, linux, tableFile, chromium] = process.argv.slice(2);
+const [site, modules, linux, tableFile, engine, executable] = process.argv.slice(2);
+const devtools = engine === "chromium";
 const puppeteer = require(path.resolve(modules, "puppeteer-core"));
 // The table of cases with what each must give, and the program's words,
 // as the build writes them (tests/case_table.cpp).
@@ -89,6 +95,16 @@ async function waitForPrompt(page) {
 	}, { timeout: 10000 }, PROMPT);
 }
 
+// The terminal has drawn what was written to it: xterm.js parses and
+// renders in frames of its own.
+async function settled(page) {
+	await page.evaluate(function () {
+		return new Promise(function (resume) {
+			requestAnimationFrame(function () { requestAnimationFrame(resume); });
+		});
+	});
+}
+
 async function type(page, keys) {
 	for (const key of keys) {
 		if (key === "\r") {
@@ -102,8 +118,38 @@ async function type(page, keys) {
 			await page.keyboard.press(key === "\x04" ? "KeyD" : "KeyC");
 			await page.keyboard.up("Control");
 		} else {
-			await page.keyboard.sendCharacter(key);
+			await page.keyboard.press(key);
 		}
+	}
+}
+
+// Text an on-screen keyboard inserts, with no key press: the DevTools
+// protocol's own insertion, or the editing command where there is none.
+async function insertText(page, text) {
+	if (devtools) {
+		const client = await page.createCDPSession();
+		await client.send("Input.insertText", { text });
+		await client.detach();
+	} else {
+		await page.evaluate(function (text) { document.execCommand("insertText", false, text); }, text);
+	}
+}
+
+function skip(what, why) {
+	console.log("skip " + what + ": " + why);
+}
+
+// A check on pages of its own, which WebDriver BiDi may not be able to
+// arrange in firefox: skipped there, with the reason.
+async function whereSupported(what, checking) {
+	try {
+		await checking;
+	} catch (error) {
+		const unsupported = error.name === "UnsupportedOperation" ||
+			error.name === "ProtocolError" && /unknown command|not supported/i.test(error.message);
+		if (devtools || !unsupported)
+			throw error;
+		skip(what, (error.message || error.name).split("\n")[0]);
 	}
 }
 
@@ -139,6 +185,48 @@ async function compareRun(page, what, keys, before = "") {
 				return (row === want.rows[k] ? "    " : "  ! ") + JSON.stringify(row) + "  " +
 					JSON.stringify(want.rows[k]);
 			}).join("\n"));
+}
+
+// Each way of typing reaches the program once, alone and mixed: key
+// presses, text an on-screen keyboard inserts, an IME's composition, with
+// Backspace after each.  The screen must be Linux's for the same keys.
+async function checkInputPaths(page, where) {
+	const ways = {
+		press: function (text) { return type(page, text); },
+		insert: function (text) { return insertText(page, text); },
+		compose: async function (text) {
+			const client = await page.createCDPSession();
+			for (let k = 1; k <= text.length; ++k)
+				await client.send("Input.imeSetComposition",
+					{ text: text.slice(0, k), selectionStart: k, selectionEnd: k });
+			await client.send("Input.insertText", { text });
+			await client.detach();
+		},
+	};
+	for (const steps of [
+		[["press", "12"]],
+		[["insert", "12"]],
+		[["press", "1"], ["insert", "2"]],
+		[["insert", "1"], ["press", "2"]],
+		[["press", "17"], ["press", "\x7f"], ["insert", "3"]],
+		[["insert", "17"], ["press", "\x7f"], ["press", "3"]],
+		[["insert", "1"], ["press", "\x7f"], ["insert", "9"], ["press", "4"]],
+		[["compose", "15"], ["press", "\x7f"], ["insert", "3"]],
+		[["press", "1"], ["compose", "6"], ["press", "\x7f"], ["press", "2"]],
+	]) {
+		const what = steps.map(function ([way, text]) {
+			return text === "\x7f" ? "Backspace" : way + " " + JSON.stringify(text);
+		}).join(", ");
+		if (!devtools && steps.some(function ([way]) { return way === "compose"; })) {
+			skip(`${where}: ${what}`, "only the DevTools protocol composes with an IME");
+			continue;
+		}
+		for (const [way, text] of steps)
+			await ways[way](text);
+		const keys = steps.map(function ([, text]) { return text; }).join("");
+		await compareRun(page, `${where}: ${what}, Enter`, "\r", keys);
+		await runAgain(page);
+	}
 }
 
 // Enter after the end runs the program again on a cleared screen.
@@ -183,7 +271,7 @@ async function checkPicture(page, where, n) {
 		// By keyboard for the odd ones, by the mouse for the even ones.
 		if (l % 2 === 1) {
 			await button.focus();
-			await page.keyboard.press(l % 4 === 1 ? "Enter" : "Space");
+			await page.keyboard.press(l % 4 === 1 ? "Enter" : " ");
 		} else {
 			await button.click();
 		}
@@ -275,10 +363,17 @@ async function checkKeyboard(page, where) {
 	await page.keyboard.press("Escape");
 	await page.keyboard.press("Tab");
 	check(!(await focusInTerminal(page)), `${where}: Esc, then Tab, leaves the terminal while it reads`);
-	await page.keyboard.down("Shift");
-	await page.keyboard.press("Tab");
-	await page.keyboard.up("Shift");
-	check(await focusInTerminal(page), `${where}: Shift+Tab comes back into the terminal`);
+	if (devtools) {
+		await page.keyboard.down("Shift");
+		await page.keyboard.press("Tab");
+		await page.keyboard.up("Shift");
+		check(await focusInTerminal(page), `${where}: Shift+Tab comes back into the terminal`);
+	} else {
+		// Headless firefox hands the focus past the page's last element to
+		// a browser of no window, which the keys sent to the page never reach.
+		skip(`${where}: Shift+Tab comes back into the terminal`, "the focus left the page for the browser's own");
+		await page.click("#terminal");
+	}
 	const ring = await page.evaluate(function () {
 		const style = getComputedStyle(document.getElementById("terminal"));
 		return { border: style.borderTopColor, width: style.borderTopWidth,
@@ -287,14 +382,22 @@ async function checkKeyboard(page, where) {
 	check(contrast(ring.border, ring.page) >= 3 && parseFloat(ring.width) >= 2,
 		`${where}: the focused terminal's ring stands out at 3:1`, JSON.stringify(ring));
 	// Keys that send escape sequences type nothing; the line is as it was.
-	await type(page, "12");
+	// The size read has a picture, whose buttons Tab then reaches.
+	await type(page, "1");
+	// Firefox keeps some function keys for itself even headless (F5
+	// reloads, F6 and F10 leave for its own bars), as it does for a user.
+	const own = devtools ? [] : ["F1", "F3", "F5", "F6", "F7", "F10", "F11", "F12"];
 	for (const key of ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "Insert",
 		"Delete", "PageUp", "PageDown", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-		"F11", "F12"])
+		"F11", "F12"].filter(function (key) { return !own.includes(key); }))
 		await page.keyboard.press(key);
-	await compareRun(page, `${where}: 12, the keys that send escape sequences, 3, Enter`, "3\r", "12");
+	await compareRun(page, `${where}: 1, the keys that send escape sequences, 3, Enter`, "3\r", "1");
 	await page.keyboard.press("Tab");
-	check(!(await focusInTerminal(page)), `${where}: Tab alone leaves the terminal once the program has ended`);
+	check(!(await focusInTerminal(page)), `${where}: Tab alone leaves the terminal once the program has ended`,
+		await page.evaluate(function () {
+			return document.activeElement.outerHTML.slice(0, 80) + " " +
+				document.getElementById("terminal").dataset.exitStatus;
+		}));
 	await page.click("#terminal");
 	check(await focusInTerminal(page), `${where}: a click comes back into the terminal`);
 	await runAgain(page);
@@ -342,29 +445,40 @@ async function checkCopyAndPaste(page, browser, address, where) {
 	}
 }
 
-// The listing stays on the screen until Enter asks for a new run, and then
-// in the scrollback.
+// The listing stays on the screen until Enter or a printable key asks for
+// a new run, and then in the scrollback; the key is typed into the new run.
 async function checkListingStays(page, where) {
 	await type(page, "5\r");
 	await waitForEnd(page);
-	await new Promise(function (resume) { setTimeout(resume, 300); });
+	await settled(page);
 	const before = await screenRows(page);
-	await type(page, "7x\x7f");
-	await new Promise(function (resume) { setTimeout(resume, 300); });
+	await type(page, "\x7f");
+	for (const key of ["ArrowUp", "Escape", "F1"])
+		await page.keyboard.press(key);
+	await settled(page);
 	const after = await screenRows(page);
-	check(JSON.stringify(before) === JSON.stringify(after), `${where}: keys other than Enter leave the listing`);
-	await runAgain(page);
+	check(JSON.stringify(before) === JSON.stringify(after),
+		`${where}: Backspace, an arrow, Esc and F1 after the end leave the listing`);
+	await compareRun(page, `${where}: 7 and Enter after the end run 7`, "7\r");
 	const box = await page.$eval(".xterm-screen", function (e) {
 		const r = e.getBoundingClientRect();
 		return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
 	});
 	await page.mouse.move(box.x, box.y);
-	await page.mouse.wheel({ deltaY: -2000 });
-	await new Promise(function (resume) { setTimeout(resume, 300); });
-	const scrolled = await screenRows(page);
-	check(scrolled.includes("5=Fibo(5)"), `${where}: the last listing is in the scrollback`, JSON.stringify(scrolled));
-	await page.mouse.wheel({ deltaY: 2000 });
-	await new Promise(function (resume) { setTimeout(resume, 300); });
+	// The engines scroll by different steps: up a little at a time.
+	let scrolled = [];
+	let top = -1;
+	for (let step = 0; step < 20 && !(top > 0 && scrolled[top - 1] === "5=Fibo(5)"); ++step) {
+		await page.mouse.wheel({ deltaY: -100 });
+		await settled(page);
+		scrolled = await screenRows(page);
+		top = scrolled.indexOf(PROMPT + "7");
+	}
+	check(top > 0 && scrolled[top - 1] === "5=Fibo(5)", `${where}: the last listing is in the scrollback`,
+		JSON.stringify(scrolled));
+	await page.mouse.wheel({ deltaY: 4000 });
+	await settled(page);
+	await runAgain(page);
 }
 
 async function checkPictureLooks(page, where) {
@@ -550,7 +664,26 @@ async function checkLink(browser, address, where) {
 	const after = await page.evaluate(function () { return { hash: location.hash, length: history.length }; });
 	check(after.hash === "#5" && after.length === length, `${where}: the address follows the size typed`,
 		JSON.stringify(after));
+	// Typed ahead, all at once: the run reads the first line, and the
+	// address holds what it read.
+	await runAgain(page);
+	await insertText(page, "19\r5\r");
+	await waitForEnd(page);
+	const ahead = await page.evaluate(function () { return location.hash; });
+	check(ahead === "#19", `${where}: 19 and 5 typed ahead: the address holds the 19 read`, ahead);
 	await page.close();
+	// The link types what its hash holds, decoded, up to the first line end.
+	for (const [hash, keys] of [["#0x13", "0x13\r"], ["#-3", "-3\r"], ["#%20%207x", "  7x\r"],
+		["#4%0A5", "4\r"], ["#abc", "abc\r"]]) {
+		const linked = await browser.newPage();
+		await linked.setViewport(desktop);
+		await linked.goto(address + hash);
+		await waitForEnd(linked);
+		const screen = linuxScreen(keys, await terminalSize(linked));
+		check(JSON.stringify(await screenRows(linked)) === JSON.stringify(screen.rows) &&
+			await exitStatus(linked) === screen.status, `${where}: ${hash} types ${JSON.stringify(keys)}`);
+		await linked.close();
+	}
 }
 
 // Served over http, the page works offline once seen; from disk it
@@ -600,7 +733,7 @@ async function checkLongLines(page, where) {
 		return "3" + " ".repeat(length - 1);
 	}).concat(["5" + "x".repeat(300)]);
 	for (const line of lines) {
-		await page.keyboard.sendCharacter(line);
+		await page.keyboard.type(line);
 		await compareRun(page, `${where}: a typed line of ${line.length} characters`, "\r", line);
 		await runAgain(page);
 	}
@@ -631,11 +764,18 @@ async function main() {
 		"http": `http://127.0.0.1:${server.address().port}/`,
 		"file": url.pathToFileURL(path.join(folder, "index.html")).href,
 	};
-	const browser = await puppeteer.launch({
-		executablePath: chromium,
+	// Chromium refuses to start as root without --no-sandbox.
+	const root = process.getuid?.() === 0;
+	const browser = await puppeteer.launch(devtools ? {
+		executablePath: executable,
 		headless: true,
-		args: ["--no-sandbox", "--disable-gpu"],
+		args: (root ? ["--no-sandbox"] : []).concat(["--disable-gpu"]),
+	} : {
+		browser: "firefox",
+		executablePath: executable,
+		headless: true,
 	});
+	console.log(`web_check: in ${await browser.version()}`);
 	try {
 		const cases = table.cases.map(function (c) { return c.input; });
 		for (const [where, address] of Object.entries(addresses)) {
@@ -648,7 +788,8 @@ async function main() {
 			const typed = cases.map(keysFor).filter(function (keys) { return keys !== null; });
 			const rows = where === "http" ? typed : typed.slice(0, 3);
 			const more = [
-				"12\x7f\x7f5\r", "\x7f\x7f3\r", "abc\x7f\x7f\x7f7\r", "\t4\r",
+				"12\x7f\x7f5\r", "\x7f\x7f3\r", "abc\x7f\x7f\x7f7\r", "\t4\r", "\t\x7f5\r",
+				"1\t\x7f\x7f6\r", "12\t3\t\x7f\x7f\x7f8\r",
 				"abc\x04", "20x\x04", "3\x04\x04", "\x04", "\r\x04",
 			];
 			for (const keys of (where === "http" ? rows.concat(more) : rows)) {
@@ -657,14 +798,21 @@ async function main() {
 			}
 			for (const n of [1, 5, 19])
 				await checkPicture(page, where, n);
-			await checkScreenReader(page, where);
+			await checkInputPaths(page, where);
+			if (devtools)
+				await checkScreenReader(page, where);
+			else
+				skip(`${where}: the accessibility tree`, "only the DevTools protocol reads it");
 			await checkKeyboard(page, where);
 			await checkInterrupt(page, where);
 			await checkListingStays(page, where);
 			await checkPictureLooks(page, where);
 			if (where === "http") {
 				await checkLongLines(page, where);
-				await checkCopyAndPaste(page, browser, address, where);
+				if (devtools)
+					await checkCopyAndPaste(page, browser, address, where);
+				else
+					skip(`${where}: copy and paste`, "only the DevTools protocol grants the clipboard");
 			}
 			const base = where === "http" ? address : url.pathToFileURL(folder + path.sep).href;
 			const outside = seen.requests.filter(function (request) {
@@ -674,11 +822,12 @@ async function main() {
 			check(seen.errors.length === 0, `${where}: no error logged`, seen.errors.join("; "));
 			await page.close();
 			await checkLink(browser, address, where);
-			await checkOffline(browser, address, where);
-			await checkCannotRun(browser, address, where);
+			await whereSupported(`${where}: offline`, checkOffline(browser, address, where));
+			await whereSupported(`${where}: without JavaScript or WebAssembly`,
+				checkCannotRun(browser, address, where));
 		}
-		await checkPhone(browser, addresses.http, "http");
-		await checkSchemes(browser, addresses.http, "http");
+		await whereSupported("http: a phone", checkPhone(browser, addresses.http, "http"));
+		await whereSupported("http: light and dark", checkSchemes(browser, addresses.http, "http"));
 		await checkLanguages(browser, addresses.file, "file");
 	} finally {
 		await browser.close();
