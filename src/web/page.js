@@ -11,11 +11,19 @@
 			title: "triunghi: triunghiul lui Pascal și numerele Fibonacci",
 			hint: "Scrieți o mărime în terminal și apăsați Enter. Esc, apoi Tab, iese din " +
 				"terminal; după ce programul s-a încheiat, iese și Tab singur.",
+			touchHint: "Atingeți terminalul, scrieți o mărime și atingeți Enter. Butoanele de sub " +
+				"terminal sunt tastele Ctrl+C și Ctrl+D.",
 			terminal: "Terminalul programului triunghi",
 			ended: function (status, why) {
 				return "Programul s-a încheiat cu starea " + status + (why ? " (" + why + ")" : "") +
 					". Apăsați Enter în terminal pentru a-l rula din nou.";
 			},
+			keys: "Taste",
+			interrupt: "Ctrl+C: întrerupe programul",
+			endOfInput: "Ctrl+D: sfârșitul intrării",
+			promptLabel: "Intrarea terminalului",
+			tooMuchOutput: "Prea mult text de anunțat; parcurgeți rândurile pentru a-l citi",
+			table: "Triunghiul lui Pascal",
 			pictureTitle: "Diagonalele triunghiului",
 			pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază.",
 			lines: "Numerele Fibonacci",
@@ -28,11 +36,19 @@
 			title: "triunghi: Pascal's triangle and the Fibonacci numbers",
 			hint: "Type a size in the terminal and press Enter. Esc, then Tab, leaves the " +
 				"terminal; once the program has ended, Tab alone leaves it too.",
+			touchHint: "Tap the terminal, type a size and tap Enter. The buttons under the " +
+				"terminal are the keys Ctrl+C and Ctrl+D.",
 			terminal: "The terminal of the triunghi program",
 			ended: function (status, why) {
 				return "The program ended with status " + status + (why ? " (" + why + ")" : "") +
 					". Press Enter in the terminal to run it again.";
 			},
+			keys: "Keys",
+			interrupt: "Ctrl+C: interrupt the program",
+			endOfInput: "Ctrl+D: end of input",
+			promptLabel: "Terminal input",
+			tooMuchOutput: "Too much output to announce, navigate to rows manually to read",
+			table: "Pascal's triangle",
 			pictureTitle: "The triangle's diagonals",
 			pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted.",
 			lines: "The Fibonacci numbers",
@@ -55,13 +71,32 @@
 
 	const terminalElement = document.getElementById("terminal");
 	const statusElement = document.getElementById("status");
+	const hintElement = document.getElementById("hint");
+	const keysElement = document.getElementById("keys");
 	terminalElement.setAttribute("aria-label", say.terminal);
+	// A touch screen has no Ctrl and no Tab: its buttons take their place.
+	const touch = window.matchMedia("(pointer: coarse)").matches;
+	if (touch)
+		hintElement.textContent = say.touchHint;
+	keysElement.hidden = !touch;
+
+	// Where the program cannot run, the page says why, and shows no
+	// terminal and no typing hint.
+	function cannotRun(why) {
+		hintElement.hidden = true;
+		terminalElement.hidden = true;
+		keysElement.hidden = true;
+		statusElement.textContent = why;
+	}
 
 	if (typeof WebAssembly !== "object" || typeof window.Terminal !== "function") {
-		statusElement.textContent = typeof WebAssembly !== "object" ? say.noWebAssembly :
-			say.failed + "xterm.js";
+		cannotRun(typeof WebAssembly !== "object" ? say.noWebAssembly : say.failed + "xterm.js");
 		return;
 	}
+
+	// xterm.js's own words for screen readers, in the page's language.
+	Terminal.strings.promptLabel = say.promptLabel;
+	Terminal.strings.tooMuchOutput = say.tooMuchOutput;
 
 	// Reads and announces the terminal's text to screen readers; a new
 	// run's clearing moves the old screen into the scrollback.
@@ -76,18 +111,29 @@
 	term.focus();
 
 	// As many columns and rows as the page has room for, up to 80 by 25, at
-	// the font's own size; the rows written wrap at that width, as on a
+	// the font's own size: the columns clear of the scrollbar, the rows in
+	// the height under the header, with the status line and the keys
+	// below them in view.  The rows written wrap at that width, as on a
 	// Linux terminal of the same size.
 	function fit() {
 		const screen = terminalElement.querySelector(".xterm-screen");
 		const cellWidth = screen.offsetWidth / term.cols;
 		const cellHeight = screen.offsetHeight / term.rows;
 		const style = getComputedStyle(terminalElement);
-		const room = terminalElement.parentElement.clientWidth - parseFloat(style.paddingLeft) -
-			parseFloat(style.paddingRight) - parseFloat(style.borderLeftWidth) -
-			parseFloat(style.borderRightWidth);
+		const edges = function (a, b) {
+			return parseFloat(style["padding" + a]) + parseFloat(style["padding" + b]) +
+				parseFloat(style["border" + a + "Width"]) + parseFloat(style["border" + b + "Width"]);
+		};
+		const scrollbar = terminalElement.querySelector(".xterm-scrollable-element > .scrollbar.vertical");
+		const room = terminalElement.parentElement.clientWidth - edges("Left", "Right") -
+			(scrollbar ? scrollbar.offsetWidth : 0);
+		const top = terminalElement.getBoundingClientRect().top + window.scrollY;
+		const below = statusElement.offsetHeight + keysElement.offsetHeight +
+			parseFloat(getComputedStyle(statusElement).marginTop) +
+			parseFloat(getComputedStyle(statusElement).marginBottom);
+		const height = window.innerHeight - top - edges("Top", "Bottom") - below;
 		const cols = Math.max(20, Math.min(80, Math.floor(room / cellWidth)));
-		const rows = Math.max(10, Math.min(25, Math.floor(window.innerHeight * 0.8 / cellHeight)));
+		const rows = Math.max(10, Math.min(25, Math.floor(height / cellHeight)));
 		if (cols !== term.cols || rows !== term.rows)
 			term.resize(cols, rows);
 		terminalElement.dataset.columns = String(cols);
@@ -223,6 +269,19 @@
 			held.taken += data;
 		received(data);
 	});
+
+	// The touch keys do what the keys they name do, and give the focus back
+	// to the terminal.
+	keysElement.setAttribute("aria-label", say.keys);
+	for (const [name, label, data] of [["ctrl-c", say.interrupt, "\x03"],
+		["ctrl-d", say.endOfInput, "\x04"]]) {
+		const button = keysElement.querySelector('[data-key="' + name + '"]');
+		button.setAttribute("aria-label", label);
+		button.addEventListener("click", function () {
+			received(data);
+			term.focus();
+		});
+	}
 	term.textarea.addEventListener("keyup", function () { held.down = false; });
 	term.textarea.addEventListener("blur", function () { held.down = false; });
 	term.textarea.addEventListener("input", function (event) {
@@ -267,6 +326,7 @@
 	let unwindRoom = 0;
 	let program = null;
 	let message = "";
+	let output = "";
 
 	function give(address, count) {
 		const chunk = typed.chunks[0];
@@ -288,6 +348,8 @@
 				term.write(bytes);
 				if (handle === 2)
 					message += decoder.decode(bytes);
+				else
+					output += decoder.decode(bytes);
 				return count;
 			},
 			read_from(handle, address, count) {
@@ -338,12 +400,15 @@
 		typed.interrupted = false;
 		typed.read = "";
 		message = "";
+		output = "";
 		delete terminalElement.dataset.exitStatus;
 		statusElement.textContent = "";
 		const status = await runOnce();
 		running = false;
 		terminalElement.dataset.exitStatus = String(status);
-		const why = message.trim().split("\r\n").pop();
+		// Why it ended, or what it wrote last: a listener who missed the
+		// listing hears its result.
+		const why = (message || output).trim().split("\r\n").pop();
 		statusElement.textContent = say.ended(status, status === 130 ? "Ctrl+C" : why);
 		followSize();
 		drawPicture();
@@ -376,6 +441,7 @@
 	const lines = document.getElementById("lines");
 	const sum = document.getElementById("sum");
 	lines.setAttribute("aria-label", say.lines);
+	drawing.setAttribute("aria-label", say.table);
 	const CELL_WIDTH = 44, CELL_HEIGHT = 24;
 
 	function svg(name, attributes) {
@@ -465,7 +531,7 @@
 	try {
 		code = Uint8Array.from(atob(window.triunghiProgram), function (c) { return c.charCodeAt(0); });
 	} catch (error) {
-		statusElement.textContent = say.failed + error.message;
+		cannotRun(say.failed + error.message);
 		return;
 	}
 	WebAssembly.instantiate(code, imports).then(function (result) {
@@ -476,6 +542,6 @@
 			for (const key of size + "\r")
 				type(key);
 	}, function (error) {
-		statusElement.textContent = say.failed + error.message;
+		cannotRun(say.failed + error.message);
 	});
 })();

@@ -135,6 +135,21 @@ async function insertText(page, text) {
 	}
 }
 
+// Text pasted into the terminal at once, as the browser's paste event
+// brings it, with no clipboard to grant.  Firefox hides the data of a
+// paste event that a page makes; there the text comes at once as an
+// on-screen keyboard inserts it, its line ends as Enter.
+async function paste(page, text) {
+	if (!devtools)
+		return insertText(page, text.replace(/\n/g, "\r"));
+	await page.evaluate(function (text) {
+		const data = new DataTransfer();
+		data.setData("text/plain", text);
+		document.querySelector(".xterm-helper-textarea").dispatchEvent(
+			new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+	}, text);
+}
+
 function skip(what, why) {
 	console.log("skip " + what + ": " + why);
 }
@@ -291,14 +306,18 @@ async function checkPicture(page, where, n) {
 async function accessibleNames(page) {
 	const names = [];
 	const roles = [];
+	const named = [];
 	(function walk(node) {
 		if (node.name)
 			names.push(node.name);
 		roles.push(node.role);
+		// The text itself, apart from what it names.
+		if (node.name && !["StaticText", "InlineTextBox", "text"].includes(node.role))
+			named.push(node.name);
 		for (const child of node.children || [])
 			walk(child);
 	})(await page.accessibility.snapshot({ interestingOnly: false }));
-	return { text: names.join("\n"), roles };
+	return { text: names.join("\n"), roles, named };
 }
 
 // xterm.js fills its accessibility tree within a second of the output.
@@ -328,6 +347,20 @@ async function checkScreenReader(page, where) {
 	});
 	check(lit.length === 2 && lit.every(function (name) { return /Fibo\(4\)/.test(name); }),
 		`${where}: a lit cell says so in its name`, JSON.stringify(lit));
+	await page.click("#terminal");
+	await runAgain(page);
+	// After 19, more than a screen: every Fibonacci line is still there
+	// to read, and the picture's name is said once.
+	await type(page, "19\r");
+	await waitForEnd(page);
+	const { text: after, named: objects } = await accessibleNames(page);
+	const fibonacci = table.listings[19].split("\n").filter(function (line) { return line.includes("=Fibo("); });
+	const missing = fibonacci.filter(function (line) { return !after.split("\n").includes(line); });
+	const title = await page.$eval("#picture-title", function (e) { return e.textContent; });
+	const named = objects.filter(function (name) { return name === title; }).length;
+	check(missing.length === 0 && named === 1,
+		`${where}: after 19 every Fibonacci line is in the accessibility tree, and the picture is named once`,
+		`missing ${JSON.stringify(missing)}; "${title}" said ${named} times`);
 	await page.click("#terminal");
 	await runAgain(page);
 	await type(page, "20\r");
@@ -541,6 +574,44 @@ async function checkFits(page, what) {
 		JSON.stringify(fit));
 }
 
+// The picture of 19 is readable on the common laptop and desktop screens,
+// its figures 12 CSS pixels high or more and within the width, and no
+// smaller on a narrower screen; the terminal and its status line are in
+// view without scrolling on a laptop's 657 pixels under the browser's bars.
+async function checkLayout(browser, address, where) {
+	for (const viewport of [{ width: 1366, height: 768 }, { width: 1440, height: 900 },
+		{ width: 1920, height: 1080 }, { width: 1280, height: 800 }, { width: 1366, height: 657 },
+		{ width: 1024, height: 768 }]) {
+		const size = `${viewport.width} by ${viewport.height}`;
+		const page = await browser.newPage();
+		await page.setViewport(viewport);
+		await page.goto(address);
+		await waitForPrompt(page);
+		const fold = await page.evaluate(function () {
+			const status = document.getElementById("status").getBoundingClientRect();
+			return { bottom: status.bottom, height: window.innerHeight, scrolled: window.scrollY };
+		});
+		check(fold.bottom <= fold.height && fold.scrolled === 0,
+			`${where}: at ${size} the terminal and its status line are in view, down to ` +
+				`${Math.round(fold.bottom)} px`, JSON.stringify(fold));
+		await type(page, "19\r");
+		await waitForEnd(page);
+		const picture = await page.evaluate(function () {
+			const heights = Array.from(document.querySelectorAll("#triangle text"), function (text) {
+				return text.getBoundingClientRect().height;
+			});
+			const box = document.getElementById("triangle").getBoundingClientRect();
+			return { smallest: Math.min.apply(null, heights), right: box.right,
+				width: document.documentElement.clientWidth };
+		});
+		check(picture.smallest >= 12 && picture.right <= picture.width,
+			`${where}: at ${size} the picture of 19 has figures ${picture.smallest.toFixed(1)} px high ` +
+				"(12 or more), within the width",
+			JSON.stringify(picture));
+		await page.close();
+	}
+}
+
 // A phone: the page fits, and what its keyboard commits reaches the program.
 async function checkPhone(browser, address, where) {
 	const page = await browser.newPage();
@@ -557,6 +628,32 @@ async function checkPhone(browser, address, where) {
 	await client.send("Input.insertText", { text: "19" });
 	await compareRun(page, `${where}: on a phone, 19 composed by an IME`, "\r", "19");
 	await checkFits(page, `${where}: at 390 by 844 after 19`);
+	const clear = await page.evaluate(function () {
+		const screen = document.querySelector(".xterm-screen").getBoundingClientRect();
+		const bar = document.querySelector(".xterm-scrollable-element > .scrollbar.vertical");
+		return { text: screen.right, scrollbar: bar ? bar.getBoundingClientRect().left : null };
+	});
+	check(clear.scrollbar !== null && clear.text <= clear.scrollbar,
+		`${where}: on a phone the text stands clear of the scrollbar`, JSON.stringify(clear));
+	await runAgain(page);
+	// No Ctrl on a touch screen: the keys under the terminal, tapped.
+	const keys = await page.evaluate(function () {
+		return { hint: document.getElementById("hint").textContent,
+			keys: Array.from(document.querySelectorAll("#keys button"), function (button) {
+				return { key: button.dataset.key, name: button.getAttribute("aria-label"),
+					shown: button.getBoundingClientRect().height > 0 };
+			}) };
+	});
+	check(/Atingeți|Tap /.test(keys.hint) && !/Esc|Tab/.test(keys.hint) && keys.keys.length === 2 &&
+		keys.keys.every(function (k) { return k.shown && /^Ctrl\+[CD]: /.test(k.name); }),
+		`${where}: on a phone the hint speaks of taps, and the keys Ctrl+C and Ctrl+D are there`,
+		JSON.stringify(keys));
+	await page.tap('[data-key="ctrl-d"]');
+	await compareRun(page, `${where}: on a phone, Ctrl+D tapped on an empty line`, "", "\x04");
+	await runAgain(page);
+	await insertText(page, "12");
+	await page.tap('[data-key="ctrl-c"]');
+	await compareRun(page, `${where}: on a phone, 12 then Ctrl+C tapped`, "", "12\x03");
 	await page.close();
 	const large = await browser.newPage();
 	await large.setViewport(zoomed);
@@ -586,8 +683,18 @@ async function checkSchemes(browser, address, where) {
 	}
 }
 
+// Neither the terminal nor the typing hint shows.
+function nothingToType(page) {
+	return page.evaluate(function () {
+		return ["terminal", "hint"].every(function (id) {
+			return document.getElementById(id).getBoundingClientRect().height === 0;
+		});
+	});
+}
+
 // Without JavaScript, without WebAssembly, and with a module that cannot
-// load, the page says so in words and throws nothing.
+// load, the page says so in words, shows nothing to type into, and throws
+// nothing.
 async function checkCannotRun(browser, address, where) {
 	// A context of its own, which no service worker serves from its cache.
 	const context = await browser.createBrowserContext();
@@ -595,8 +702,8 @@ async function checkCannotRun(browser, address, where) {
 	await page.setJavaScriptEnabled(false);
 	await page.goto(address);
 	let text = await page.evaluate(function () { return document.body.innerText; });
-	check(/nevoie de JavaScript/.test(text) && /needs JavaScript/.test(text),
-		`${where}: without JavaScript the page says it needs it`, text);
+	check(/nevoie de JavaScript/.test(text) && /needs JavaScript/.test(text) && !/Enter/.test(text) &&
+		await nothingToType(page), `${where}: without JavaScript the page says it needs it, alone`, text);
 	await page.close();
 	for (const [what, prepare, want] of [
 		["without WebAssembly", function (p) {
@@ -620,8 +727,8 @@ async function checkCannotRun(browser, address, where) {
 		await page.waitForFunction(function () { return document.getElementById("status").textContent !== ""; },
 			{ timeout: 10000 });
 		text = await page.$eval("#status", function (e) { return e.textContent; });
-		check(want.test(text) && errors.length === 0, `${where}: ${what}, the page says so`,
-			text + " " + errors.join("; "));
+		check(want.test(text) && errors.length === 0 && await nothingToType(page),
+			`${where}: ${what}, the page says so, alone`, text + " " + errors.join("; "));
 		await page.close();
 	}
 	await context.close();
@@ -645,6 +752,19 @@ async function checkLanguages(browser, address, where) {
 		});
 		check(seen.lang === lang && title.test(seen.title) && seen.terminal === "ro",
 			`${where}: for ${languages[0]} the page speaks ${lang}`, JSON.stringify(seen));
+		// xterm.js's own words too; after 19 the status says the result.
+		await type(page, "19\r");
+		await waitForEnd(page);
+		const spoken = await page.evaluate(function () {
+			return { input: document.querySelector(".xterm-helper-textarea").getAttribute("aria-label"),
+				live: document.querySelector(".xterm .live-region").textContent,
+				status: document.getElementById("status").textContent };
+		});
+		const input = lang === "ro" ? "Intrarea terminalului" : "Terminal input";
+		check(spoken.input === input && (lang !== "ro" || !/Too much output/.test(spoken.live)) &&
+			spoken.status.includes(table.listings[19].trim().split("\n").pop()),
+			`${where}: for ${languages[0]} xterm.js speaks ${lang}, and the status says the last line`,
+			JSON.stringify(spoken));
 		await page.close();
 	}
 }
@@ -664,13 +784,13 @@ async function checkLink(browser, address, where) {
 	const after = await page.evaluate(function () { return { hash: location.hash, length: history.length }; });
 	check(after.hash === "#5" && after.length === length, `${where}: the address follows the size typed`,
 		JSON.stringify(after));
-	// Typed ahead, all at once: the run reads the first line, and the
+	// Pasted ahead, all at once: the run reads the first line, and the
 	// address holds what it read.
 	await runAgain(page);
-	await insertText(page, "19\r5\r");
+	await paste(page, "19\n5\n");
 	await waitForEnd(page);
 	const ahead = await page.evaluate(function () { return location.hash; });
-	check(ahead === "#19", `${where}: 19 and 5 typed ahead: the address holds the 19 read`, ahead);
+	check(ahead === "#19", `${where}: 19 and 5 pasted ahead: the address holds the 19 read`, ahead);
 	await page.close();
 	// The link types what its hash holds, decoded, up to the first line end.
 	for (const [hash, keys] of [["#0x13", "0x13\r"], ["#-3", "-3\r"], ["#%20%207x", "  7x\r"],
@@ -826,6 +946,7 @@ async function main() {
 			await whereSupported(`${where}: without JavaScript or WebAssembly`,
 				checkCannotRun(browser, address, where));
 		}
+		await checkLayout(browser, addresses.http, "http");
 		await whereSupported("http: a phone", checkPhone(browser, addresses.http, "http"));
 		await whereSupported("http: light and dark", checkSchemes(browser, addresses.http, "http"));
 		await checkLanguages(browser, addresses.file, "file");
