@@ -48,3 +48,7 @@ struct run_result {
 };
 
 run_result run_program(const std::string& path, const launch& how);
+
+// Why no pseudo-terminal can be opened here (a chroot without /dev/pts, a
+// container without ptys), or nothing when one can.
+std::optional<std::string> no_terminal();

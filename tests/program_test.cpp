@@ -259,6 +259,8 @@ TEST(Program, OutputClosedEarlyEndsItBySigpipeUnlessIgnored)
 // EAGAIN; the program must give up on them and end, not spin.
 TEST(Program, EndsOnATerminalThatTakesNoOutput)
 {
+	if (const std::optional<std::string> why = no_terminal())
+		GTEST_SKIP() << *why;
 	run_result r = run_program(program, {.input = "3\n", .out = channel::stopped, .term = "xterm"});
 	expect_outcome(r, "", "triunghi: eroare la scriere: Resource temporarily unavailable\n", 1);
 }

@@ -99,7 +99,18 @@ const terminal_case cases[] = {
 };
 // clang-format on
 
-TEST(Terminal, FollowsTheTableOfCases)
+// Each test types at a pseudo-terminal; where the machine has none, they
+// are skipped, and say why.
+class Terminal : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		if (const std::optional<std::string> why = no_terminal())
+			GTEST_SKIP() << *why;
+	}
+};
+
+TEST_F(Terminal, FollowsTheTableOfCases)
 {
 	for (const terminal_case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -114,7 +125,7 @@ TEST(Terminal, FollowsTheTableOfCases)
 
 // TERM is found by its whole name: variables that start as it does, set
 // before it, name no terminal.
-TEST(Terminal, TakesTermByItsWholeName)
+TEST_F(Terminal, TakesTermByItsWholeName)
 {
 	struct {
 		const char* term;
@@ -144,7 +155,7 @@ TEST(Terminal, TakesTermByItsWholeName)
 // is neither left to the next reader, which the shell would run, nor taken
 // for a second line end.  The lengths straddle the chunks the terminal is
 // read by.
-TEST(Terminal, TakesAWholeTypedLineHoweverLong)
+TEST_F(Terminal, TakesAWholeTypedLineHoweverLong)
 {
 	const std::string command = "echo INJECTED\n";
 	// After the program, a reader that takes at once whatever the terminal
@@ -191,7 +202,7 @@ TEST(Terminal, TakesAWholeTypedLineHoweverLong)
 // interrupts is made again.  strace's fault injection makes the program's
 // first read of the terminal fail as asked: strace's own standard input is
 // that terminal, so /dev/stdin names it.
-TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
+TEST_F(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 {
 	const std::string strace = TRIUNGHI_STRACE;
 	if (strace.empty())
@@ -232,7 +243,7 @@ TEST(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 // a failure and its reason, though C's stdio reports a line whose flush
 // failed on a terminal as written.  strace's fault injection makes the
 // chosen write to standard output, the terminal, fail.
-TEST(Terminal, ReportsAFailedWriteWhicheverItIs)
+TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 {
 	const std::string strace = TRIUNGHI_STRACE;
 	if (strace.empty())
