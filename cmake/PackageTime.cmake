@@ -2,9 +2,15 @@
 # in the packages is SOURCE_DATE_EPOCH, as reproducible builds expect, and
 # by default the time of the newest entry of debian/changelog, as
 # Debian's own tools take it, so that a clone and an exported tree of the
-# same commit pack to the same bytes.
+# same commit pack to the same bytes.  A release tree without debian/
+# takes the time of its top CMakeLists.txt, which git archive sets to the
+# commit's.
+set(changelog "${CPACK_TRIUNGHI_SOURCE_DIR}/debian/changelog")
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT EXISTS "${changelog}")
+	file(TIMESTAMP "${CPACK_TRIUNGHI_SOURCE_DIR}/CMakeLists.txt" epoch "%s" UTC)
+	set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-	set(changelog "${CPACK_TRIUNGHI_SOURCE_DIR}/debian/changelog")
 	file(STRINGS "${changelog}" trailer REGEX "^ -- " LIMIT_COUNT 1)
 	set(two "([0-9][0-9])")
 	if(NOT trailer MATCHES
