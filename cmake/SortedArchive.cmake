@@ -13,19 +13,24 @@ list(SORT entries)
 if(NOT entries)
 	message(FATAL_ERROR "SortedArchive: nothing staged in ${CPACK_TEMPORARY_DIRECTORY}")
 endif()
-string(TIMESTAMP when "%Y-%m-%d %H:%M:%S UTC" UTC)
+# cmake -E tar dates every entry, its access and change times too, by
+# SOURCE_DATE_EPOCH, which cmake/PackageTime.cmake has set.
+if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+	message(FATAL_ERROR "SortedArchive: SOURCE_DATE_EPOCH is not set")
+endif()
+set(when "$ENV{SOURCE_DATE_EPOCH}")
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
 	file(REMOVE "${package}")
 	if(package MATCHES "\\.zip$")
 		execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-			"${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--mtime=${when}" -- ${entries}
+			"${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip -- ${entries}
 			WORKING_DIRECTORY "${base}" RESULT_VARIABLE status)
 	elseif(package MATCHES "\\.tar\\.gz$")
 		# GNU tar names no owner of the packing machine; gzip -n writes no
 		# time of its own.
 		execute_process(
-			COMMAND tar --format=gnu --owner=0 --group=0 --numeric-owner "--mtime=${when}"
+			COMMAND tar --format=gnu --owner=0 --group=0 --numeric-owner "--mtime=@${when}"
 				--no-recursion -cf - -- ${entries}
 			COMMAND gzip -9n
 			WORKING_DIRECTORY "${base}" OUTPUT_FILE "${package}" RESULT_VARIABLE status)

@@ -392,7 +392,8 @@ std::optional<std::string> no_terminal()
 	int master = -1;
 	int slave = -1;
 	if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-		return std::string("no pseudo-terminal here (is /dev/pts mounted?): ") + std::strerror(errno);
+		return std::string("no pseudo-terminal here (is /dev/pts mounted?): ") +
+		       std::strerror(errno);
 	close(master);
 	close(slave);
 	return std::nullopt;

@@ -362,8 +362,8 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFilesystem)
 		rmdir(folder.c_str());
 	if (skipped)
 		GTEST_SKIP() << "no user namespace (a chroot or a container refuses it), no tmpfs of its "
-		                "own, or none that numbers its inodes from 1: "
-		             << *skipped;
+						"own, or none that numbers its inodes from 1: "
+					 << *skipped;
 }
 
 }  // namespace
