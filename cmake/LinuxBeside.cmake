@@ -7,7 +7,7 @@ include(ExternalProject)
 
 function(triunghi_linux_beside dir)
 	set(linux_dir "${CMAKE_CURRENT_BINARY_DIR}/linux")
-	ExternalProject_Add(triunghi_linux
+	ExternalProject_Add(triunghi_host_build
 		SOURCE_DIR "${PROJECT_SOURCE_DIR}"
 		BINARY_DIR "${linux_dir}"
 		CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTRIUNGHI_CASE_TABLE=ON

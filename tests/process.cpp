@@ -38,16 +38,24 @@ bool starts_with(const char* s, const char* prefix)
 }
 
 // The test's environment with TERM replaced by the one asked for, after
-// the variables asked for, and the terminal descriptions of the tests' own
-// database found first.
+// the variables asked for, which replace the test's own of their names,
+// and the terminal descriptions of the tests' own database found first,
+// unless the variables name a TERMINFO of their own.
 std::vector<std::string> environment(const launch& how)
 {
+	const auto asked = [&how](const char* e) {
+		return std::any_of(how.variables.begin(), how.variables.end(), [e](const std::string& v) {
+			return starts_with(e, v.substr(0, v.find('=') + 1).c_str());
+		});
+	};
 	std::vector<std::string> env;
 	for (char** e = environ; *e != nullptr; ++e)
 		if (!starts_with(*e, "TERM=") && !starts_with(*e, "TERMINFO=") &&
-		    !starts_with(*e, "TERMINFO_DIRS="))
+		    !starts_with(*e, "TERMINFO_DIRS=") && !asked(*e))
 			env.emplace_back(*e);
-	env.emplace_back("TERMINFO=" TRIUNGHI_TERMINFO);
+	if (std::none_of(how.variables.begin(), how.variables.end(),
+	                 [](const std::string& v) { return starts_with(v.c_str(), "TERMINFO="); }))
+		env.emplace_back("TERMINFO=" TRIUNGHI_TERMINFO);
 	env.insert(env.end(), how.variables.begin(), how.variables.end());
 	if (how.term)
 		env.push_back("TERM=" + *how.term);

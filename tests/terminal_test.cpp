@@ -6,8 +6,10 @@
 #include "process.hpp"
 #include "texts.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -149,6 +151,56 @@ TEST_F(Terminal, TakesTermByItsWholeName)
 		EXPECT_EQ(r.screen, run.screen);
 		EXPECT_EQ(r.status, 0);
 	}
+}
+
+// The terminal's description is found wherever ncurses looks for one, as
+// other distributions keep it: a folder TERMINFO names, holding that one
+// description alone; the folders of TERMINFO_DIRS, in their order; and
+// ~/.terminfo.  "padded" is in the tests' database alone, not the
+// machine's; where no folder holds it, nothing clears the screen.
+TEST_F(Terminal, FindsTheDescriptionWhereverNcursesLooks)
+{
+	namespace fs = std::filesystem;
+	const fs::path top =
+		fs::temp_directory_path() / ("triunghi-terminfo-" + std::to_string(getpid()));
+	fs::remove_all(top);
+	const fs::path tree = top / "tree";
+	const fs::path single = top / "single";
+	const fs::path home = top / "home";
+	fs::create_directories(top / "empty");
+	fs::copy(TRIUNGHI_TERMINFO, tree, fs::copy_options::recursive);
+	fs::create_directories(single / "p");
+	fs::copy(tree / "p" / "padded", single / "p" / "padded");
+	fs::create_directories(home);
+	fs::copy(tree, home / ".terminfo", fs::copy_options::recursive);
+	const std::string nowhere = "TERMINFO=" + (top / "empty").string();
+	const std::string no_home = "HOME=" + (top / "empty").string();
+	const std::string found = padded_clear + prompt + "3\r\n" + rows_on_terminal;
+	const std::string missed = prompt + "3\r\n" + rows_on_terminal;
+	struct {
+		const char* what;
+		std::vector<std::string> variables;
+		std::string screen;
+	} const runs[] = {
+		{"TERMINFO names one description", {"TERMINFO=" + single.string(), no_home}, found},
+		{"TERMINFO_DIRS names a copy of the database",
+	     {nowhere, no_home, "TERMINFO_DIRS=" + (top / "missing").string() + ":" + tree.string()},
+	     found},
+		{"~/.terminfo", {nowhere, "HOME=" + home.string()}, found},
+		{"nowhere", {nowhere, no_home, "TERMINFO_DIRS=" + (top / "empty").string()}, missed},
+	};
+	for (const auto& run : runs) {
+		SCOPED_TRACE(run.what);
+		run_result r = run_program(program, {.input = "3\n",
+		                                     .in = tty,
+		                                     .out = tty,
+		                                     .err = tty,
+		                                     .term = "padded",
+		                                     .variables = run.variables});
+		EXPECT_EQ(r.screen, run.screen);
+		EXPECT_EQ(r.status, 0);
+	}
+	fs::remove_all(top);
 }
 
 // A typed line is the program's, however long: what follows the size on it
