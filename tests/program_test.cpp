@@ -229,6 +229,50 @@ TEST(Program, ReportsAFailedWrite)
 	expect_outcome(r, "", "triunghi: marimea cea mai mare este 19\n", 1);
 }
 
+// A write that fails part-way leaves what went before it, and no more: the
+// output goes out in buffers of 256 bytes, the listing a line at a time.
+// A write that takes nothing, as a full medium's may, is a failure too,
+// told without a reason, and not made again: a second try would take it
+// all.  strace's fault injection makes the chosen write fail.
+TEST(Program, KeepsWhatWentBeforeAFailedWrite)
+{
+	const std::string strace = TRIUNGHI_STRACE;
+	if (strace.empty())
+		GTEST_SKIP() << "strace is not installed";
+	const std::string help = file_text(TRIUNGHI_TEXTS "/help.txt");
+	const std::string full = "triunghi: eroare la scriere: No space left on device\n";
+	const std::string nothing = "triunghi: eroare la scriere\n";
+	struct {
+		const char* what;
+		std::vector<std::string> args;
+		std::string inject;
+		std::string kept;
+		std::string message;
+	} const cases[] = {
+		// clang-format off
+		{"--help, its second buffer refused", {"--help"}, "error=ENOSPC:when=2", help.substr(0, 256), full},
+		{"--help, nothing of its second buffer taken", {"--help"}, "retval=0:when=2", help.substr(0, 256), nothing},
+		{"nothing of the prompt taken", {}, "retval=0:when=1", "", nothing},
+		{"nothing of the first row taken", {}, "retval=0:when=2", prompt, nothing},
+		{"nothing of the second row taken", {}, "retval=0:when=3", prompt + "1  \n", nothing},
+		// clang-format on
+	};
+	for (const auto& c : cases) {
+		for (channel out : {channel::file, channel::pipe}) {
+			SCOPED_TRACE(std::string(c.what) + (out == channel::file ? ", a file" : ", a pipe"));
+			std::vector<std::string> args = {
+				"-o",   "/dev/null",   "-E", "ASAN_OPTIONS=detect_leaks=0",
+				"-e",   "trace=write", "-e", "inject=write:" + c.inject,
+				program};
+			args.insert(args.end(), c.args.begin(), c.args.end());
+			run_result r = run_program(strace, {.args = args, .input = "5\n", .out = out});
+			EXPECT_EQ(r.out, c.kept);
+			EXPECT_EQ(r.err, c.message);
+			EXPECT_EQ(r.status, 1);
+		}
+	}
+}
+
 TEST(Program, ReportsAFailedRead)
 {
 	struct {

@@ -317,13 +317,18 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 		{"the listing's first row", {}, 3, tty},
 		{"the listing's last line", {}, 8, tty},
 	};
+	// A write that takes nothing, as a full medium's or a FUSE file's may,
+	// sets no reason; that one answers every write from there on, 400 of
+	// them, so that writing again after it could not pass.
 	struct {
 		const char* name;
-		const char* reason;
+		std::string inject;
+		std::string message;
 	} const errors[] = {
-		{"EIO", "Input/output error"},
-		{"ENOSPC", "No space left on device"},
-		{"EPERM", "Operation not permitted"},
+		{"EIO", "error=EIO:when=", "triunghi: eroare la scriere: Input/output error\n"},
+		{"ENOSPC", "error=ENOSPC:when=", "triunghi: eroare la scriere: No space left on device\n"},
+		{"EPERM", "error=EPERM:when=", "triunghi: eroare la scriere: Operation not permitted\n"},
+		{"nothing taken", "retval=0:when=", "triunghi: eroare la scriere\n"},
 	};
 	for (const auto& run : runs) {
 		for (const auto& error : errors) {
@@ -341,7 +346,9 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 				"-e",
 				"trace=write",
 				"-e",
-				"inject=write:error=" + std::string(error.name) + ":when=" + std::to_string(run.write),
+				"inject=write:" + error.inject + std::to_string(run.write) +
+					(error.inject.starts_with("retval") ? ".." + std::to_string(run.write + 400)
+			                                            : ""),
 				program};
 			args.insert(args.end(), run.args.begin(), run.args.end());
 			run_result r = run_program(strace, {.args = args,
@@ -350,7 +357,12 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 			                                    .out = tty,
 			                                    .err = pipe,
 			                                    .term = "xterm"});
-			EXPECT_EQ(r.err, std::string("triunghi: eroare la scriere: ") + error.reason + "\n");
+			// The clearing, written apart from the output stream, names a
+			// write that took nothing an I/O error.
+			const bool clearing = run.args.empty() && run.write == 1 && run.in == pipe;
+			EXPECT_EQ(r.err, clearing && error.inject.starts_with("retval")
+			                     ? "triunghi: eroare la scriere: Input/output error\n"
+			                     : error.message);
 			EXPECT_EQ(r.status, 1);
 		}
 	}
