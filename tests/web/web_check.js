@@ -13,7 +13,9 @@
 // the clipboard, the accessibility tree, no network) is checked in
 // chromium alone, and the output says so.
 //
-// Usage: node tests/web/web_check.js site node_modules linux/triunghi cases.json chromium|firefox BROWSER
+// Usage: node tests/web/web_check.js site node_modules linux/triunghi cases.json chromium|firefox BROWSER http|file
+// The last names the half to check, each in a run of its own: the page
+// from the server, or from disk with the checks of pages of their own.
 "use strict";
 
 const childProcess = require("child_process");
@@ -22,7 +24,7 @@ const http = require("http");
 const path = require("path");
 const url = require("url");
 
-const [site, modules, linux, tableFile, engine, executable] = process.argv.slice(2);
+const [site, modules, linux, tableFile, engine, executable, part] = process.argv.slice(2);
 const devtools = engine === "chromium";
 const puppeteer = require(path.resolve(modules, "puppeteer-core"));
 // The table of cases with what each must give, and the program's words,
@@ -203,12 +205,13 @@ async function compareRun(page, what, keys, before = "") {
 }
 
 // Each way of typing reaches the program once, alone and mixed: key
-// presses, text an on-screen keyboard inserts, an IME's composition, with
-// Backspace after each.  The screen must be Linux's for the same keys.
+// presses, text an on-screen keyboard inserts, an IME's composition and a
+// paste, with Backspace after each.  The screen must be Linux's for the same keys.
 async function checkInputPaths(page, where) {
 	const ways = {
 		press: function (text) { return type(page, text); },
 		insert: function (text) { return insertText(page, text); },
+		paste: function (text) { return paste(page, text); },
 		compose: async function (text) {
 			const client = await page.createCDPSession();
 			for (let k = 1; k <= text.length; ++k)
@@ -228,6 +231,8 @@ async function checkInputPaths(page, where) {
 		[["insert", "1"], ["press", "\x7f"], ["insert", "9"], ["press", "4"]],
 		[["compose", "15"], ["press", "\x7f"], ["insert", "3"]],
 		[["press", "1"], ["compose", "6"], ["press", "\x7f"], ["press", "2"]],
+		[["press", "1"], ["paste", "2"], ["press", "\x7f"], ["paste", "3"]],
+		[["paste", "1"], ["press", "4"]],
 	]) {
 		const what = steps.map(function ([way, text]) {
 			return text === "\x7f" ? "Backspace" : way + " " + JSON.stringify(text);
@@ -898,7 +903,9 @@ async function main() {
 	console.log(`web_check: in ${await browser.version()}`);
 	try {
 		const cases = table.cases.map(function (c) { return c.input; });
-		for (const [where, address] of Object.entries(addresses)) {
+		for (const [where, address] of Object.entries(addresses).filter(function ([where]) {
+			return where === part;
+		})) {
 			const { page, seen } = await open(browser, address);
 			const focused = await page.evaluate(function () {
 				return document.getElementById("terminal").contains(document.activeElement);
@@ -946,10 +953,12 @@ async function main() {
 			await whereSupported(`${where}: without JavaScript or WebAssembly`,
 				checkCannotRun(browser, address, where));
 		}
-		await checkLayout(browser, addresses.http, "http");
-		await whereSupported("http: a phone", checkPhone(browser, addresses.http, "http"));
-		await whereSupported("http: light and dark", checkSchemes(browser, addresses.http, "http"));
-		await checkLanguages(browser, addresses.file, "file");
+		if (part === "file") {
+			await checkLayout(browser, addresses.http, "http");
+			await whereSupported("http: a phone", checkPhone(browser, addresses.http, "http"));
+			await whereSupported("http: light and dark", checkSchemes(browser, addresses.http, "http"));
+			await checkLanguages(browser, addresses.file, "file");
+		}
 	} finally {
 		await browser.close();
 		server.close();
