@@ -16,8 +16,13 @@
 
 namespace {
 
+using triunghi::max_size;
 using triunghi::reading;
 using triunghi::stream;
+
+// The message for a size above the largest, as the program states it.
+const std::string too_large =
+	std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n";
 
 // What the dialogue did, in the order it did it.
 struct journal {
@@ -165,14 +170,12 @@ TEST(Dialogue, FollowsTheOutcomeOfTheRead)
 		std::string after;
 		int status;
 	} const reads[] = {
-		{reading::number, 19, nullptr, listing(19) + "<flush>", 0},
+		{reading::number, max_size, nullptr, listing(max_size) + "<flush>", 0},
 		{reading::number, 1, nullptr, listing(1) + "<flush>", 0},
 		{reading::number, 0, nullptr, "1=Fibo(1)\n<flush>", 0},
 		{reading::number, -32768, nullptr, "1=Fibo(1)\n<flush>", 0},
-		{reading::number, 20, nullptr, "<error>triunghi: marimea cea mai mare este 19\n</error>",
-	     1},
-		{reading::number, 32767, nullptr, "<error>triunghi: marimea cea mai mare este 19\n</error>",
-	     1},
+		{reading::number, max_size + 1, nullptr, "<error>" + too_large + "</error>", 1},
+		{reading::number, 32767, nullptr, "<error>" + too_large + "</error>", 1},
 		{reading::no_number, 0, nullptr, "<error>triunghi: se astepta un numar intreg\n</error>",
 	     1},
 		{reading::failed, 0, "Input/output error",
@@ -238,10 +241,10 @@ TEST(Dialogue, StartsALineWhereTheCursorStandsAfterText)
 		EXPECT_EQ(listed.log.text,
 		          prompt + (after_text(stream::output) ? "\n" : "") + listing(3) + "<flush>");
 		fake_platform refused = p;
-		refused.size = 20;
+		refused.size = max_size + 1;
 		EXPECT_EQ(run(refused, {}), 1);
 		EXPECT_EQ(refused.log.text, prompt + "<error>" + (after_text(stream::error) ? "\n" : "") +
-		                                "triunghi: marimea cea mai mare este 19\n</error>");
+		                                too_large + "</error>");
 	}
 }
 

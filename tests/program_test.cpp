@@ -21,6 +21,9 @@ namespace {
 
 const std::string program = TRIUNGHI_BINARY;
 const std::string prompt = triunghi::texts::prompt;
+// The message for a size above the largest, as the program states it.
+const std::string too_large =
+	std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n";
 
 std::string listing(int n)
 {
@@ -226,7 +229,7 @@ TEST(Program, ReportsAFailedWrite)
 	}
 	// A size refused is the failure told, whatever became of the prompt.
 	run_result r = run_program(program, {.input = "20\n", .out = channel::closed});
-	expect_outcome(r, "", "triunghi: marimea cea mai mare este 19\n", 1);
+	expect_outcome(r, "", too_large, 1);
 }
 
 // A write that fails part-way leaves what went before it, and no more: the
@@ -319,7 +322,7 @@ TEST(Program, StartsAMessageOnALineOfItsOwnInThePipeOfThePrompt)
 		std::string out;
 		int status;
 	} const runs[] = {
-		{"20\n", prompt + "\ntriunghi: marimea cea mai mare este 19\n", 1},
+		{"20\n", prompt + "\n" + too_large, 1},
 		{"abc\n", prompt + "\ntriunghi: se astepta un numar intreg\n", 1},
 		{"3\n", listing(3), 0},
 	};
