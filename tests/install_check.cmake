@@ -1,0 +1,33 @@
+# cmake -DBUILD=dir -DPREFIX=dir -DFILES=a;b -DPROGRAM=bin/triunghi -P install_check.cmake:
+# installs the build under PREFIX, where exactly FILES must then be, and
+# the installed program must print what the built one prints.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+	OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+	message(FATAL_ERROR "cmake --install ${BUILD} failed")
+endif()
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+set(want ${FILES})
+list(SORT want)
+if(NOT installed STREQUAL want)
+	message(FATAL_ERROR "the install holds ${installed}, not ${want}")
+endif()
+file(WRITE "${PREFIX}.input" "3\n")
+foreach(which built installed)
+	if(which STREQUAL built)
+		set(run "${BUILD}/triunghi")
+	else()
+		set(run "${PREFIX}/${PROGRAM}")
+	endif()
+	execute_process(COMMAND "${run}" INPUT_FILE "${PREFIX}.input"
+		OUTPUT_VARIABLE ${which} RESULT_VARIABLE status)
+	if(NOT status EQUAL 0)
+		message(FATAL_ERROR "${run} ended with ${status}")
+	endif()
+endforeach()
+if(NOT installed STREQUAL built OR NOT installed MATCHES "2=Fibo\\(3\\)\n$")
+	message(FATAL_ERROR "the installed program printed:\n${installed}\nnot:\n${built}")
+endif()
+message(STATUS "installed ${want}; the program prints the listing")
