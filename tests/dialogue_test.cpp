@@ -243,8 +243,11 @@ TEST(Dialogue, StartsALineWhereTheCursorStandsAfterText)
 		fake_platform refused = p;
 		refused.size = max_size + 1;
 		EXPECT_EQ(run(refused, {}), 1);
-		EXPECT_EQ(refused.log.text, prompt + "<error>" + (after_text(stream::error) ? "\n" : "") +
-		                                too_large + "</error>");
+		std::string message = prompt + "<error>";
+		message += after_text(stream::error) ? "\n" : "";
+		message += too_large;
+		message += "</error>";
+		EXPECT_EQ(refused.log.text, message);
 	}
 }
 
