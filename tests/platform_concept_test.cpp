@@ -1,0 +1,144 @@
+// The edges of the concept a platform meets: a platform that lacks any one
+// of its members, or gives one of them the wrong type, is not a platform.
+// All is checked as the test is compiled; a concept that let one of these
+// through would stop the build.
+#include <gtest/gtest.h>
+
+#include "platform.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using triunghi::line_end_t;
+using triunghi::size_read;
+using triunghi::stream;
+
+// What out() gives: a stream of the listings, or one that takes no line end.
+struct listing_stream {
+	listing_stream& operator<<(const char* /*text*/) { return *this; }
+	listing_stream& operator<<(std::int16_t /*n*/) { return *this; }
+	listing_stream& operator<<(std::int32_t /*n*/) { return *this; }
+	listing_stream& operator<<(line_end_t /*end*/) { return *this; }
+};
+
+struct endless_stream {
+	endless_stream& operator<<(const char* /*text*/) { return *this; }
+	endless_stream& operator<<(std::int16_t /*n*/) { return *this; }
+	endless_stream& operator<<(std::int32_t /*n*/) { return *this; }
+};
+
+// The members, one bit each, in the concept's order.
+enum member : unsigned {
+	out = 1U << 0U,
+	read_size = 1U << 1U,
+	is_terminal = 1U << 2U,
+	echo_ended_line = 1U << 3U,
+	error_is_output = 1U << 4U,
+	clear_screen = 1U << 5U,
+	takes_slash_help = 1U << 6U,
+	documentation = 1U << 7U,
+	write_message = 1U << 8U,
+	flush_output = 1U << 9U,
+	write_failure = 1U << 10U,
+	newline = 1U << 11U,
+};
+
+// newline, as a platform gives it, or missing, or of another type.
+template <bool Missing, bool Wrong>
+struct newline_of {
+	static constexpr const char* newline = "\n";
+};
+template <bool Wrong>
+struct newline_of<true, Wrong> {};
+template <>
+struct newline_of<false, true> {
+	static constexpr int newline = 0;
+};
+
+// A platform with every member, but those of Missing, which it lacks, and
+// those of Wrong, whose type is another.
+template <unsigned Missing, unsigned Wrong = 0>
+struct sample : newline_of<(Missing & newline) != 0, (Wrong & newline) != 0> {
+	static constexpr bool has(unsigned m) { return (Missing & m) == 0 && (Wrong & m) == 0; }
+	static constexpr bool bad(unsigned m) { return (Wrong & m) != 0; }
+
+	listing_stream& out() requires(has(member::out)) { return stream_; }
+	endless_stream& out() requires(bad(member::out)) { return endless_; }
+	size_read read_size() requires(has(member::read_size)) { return {}; }
+	int read_size() requires(bad(member::read_size)) { return 0; }
+	[[nodiscard]] bool is_terminal(stream /*s*/) const requires(has(member::is_terminal))
+	{
+		return false;
+	}
+	[[nodiscard]] int is_terminal(stream /*s*/) const requires(bad(member::is_terminal))
+	{
+		return 0;
+	}
+	[[nodiscard]] bool echo_ended_line() const requires(has(member::echo_ended_line))
+	{
+		return false;
+	}
+	[[nodiscard]] int echo_ended_line() const requires(bad(member::echo_ended_line)) { return 0; }
+	[[nodiscard]] bool error_is_output() const requires(has(member::error_is_output))
+	{
+		return false;
+	}
+	[[nodiscard]] int error_is_output() const requires(bad(member::error_is_output)) { return 0; }
+	void clear_screen() requires(has(member::clear_screen)) {}
+	void clear_screen(int /*lines*/) requires(bad(member::clear_screen)) {}
+	[[nodiscard]] bool takes_slash_help() const requires(has(member::takes_slash_help))
+	{
+		return false;
+	}
+	[[nodiscard]] int takes_slash_help() const requires(bad(member::takes_slash_help)) { return 0; }
+	[[nodiscard]] const char* documentation() const requires(has(member::documentation))
+	{
+		return "";
+	}
+	[[nodiscard]] int documentation() const requires(bad(member::documentation)) { return 0; }
+	void write_message(const char* /*bytes*/,
+	                   std::size_t /*size*/) requires(has(member::write_message))
+	{}
+	void write_message(int /*bytes*/) requires(bad(member::write_message)) {}
+	bool flush_output() requires(has(member::flush_output)) { return true; }
+	int flush_output() requires(bad(member::flush_output)) { return 0; }
+	[[nodiscard]] const char* write_failure() const requires(has(member::write_failure))
+	{
+		return nullptr;
+	}
+	[[nodiscard]] int write_failure() const requires(bad(member::write_failure)) { return 0; }
+
+private:
+	listing_stream stream_;
+	endless_stream endless_;
+};
+
+constexpr unsigned every = (1U << 12U) - 1;
+
+// Each member, missing alone and of the wrong type alone.
+template <unsigned M>
+constexpr bool each_refused()
+{
+	if constexpr (M > newline) {
+		return true;
+	} else {
+		return !triunghi::platform<sample<M>> && !triunghi::platform<sample<0, M>> &&
+		       each_refused<M * 2>();
+	}
+}
+
+static_assert(triunghi::platform<sample<0>>, "a platform with every member is one");
+static_assert(each_refused<1>(),
+              "a platform lacking a member, or with one of the wrong type, is none");
+static_assert(!triunghi::platform<sample<every>>, "a platform with no member is none");
+
+TEST(PlatformConcept, TakesEveryMemberAndRefusesEachMissingOrWrong)
+{
+	// What the static_asserts above hold, said where a test run shows it.
+	EXPECT_TRUE(triunghi::platform<sample<0>>);
+	EXPECT_TRUE(each_refused<1>());
+}
+
+}  // namespace
