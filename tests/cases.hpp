@@ -1,4 +1,5 @@
-// The table of whole-program cases, shared with the wine check.
+// The table of whole-program cases: the program's tests run it, and
+// case_table writes it as JSON for the wine, DOS and web checks.
 #pragma once
 
 #include <string>

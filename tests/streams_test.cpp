@@ -202,7 +202,7 @@ TEST(InputBuffer, FinishesALineLongerThanAChunk)
 	} const lines[] = {
 		{"a chunk that is the whole line", "3\n", "next\n", true},
 		{"a line ended by Ctrl-D", "3", "next\n", false},
-		{"a line of 300", "3" + std::string(255, ' '), std::string(44, 'x') + "\n", true},
+		{"a line of 301", "3" + std::string(255, ' '), std::string(44, 'x') + "\n", true},
 	};
 	for (const auto& l : lines) {
 		SCOPED_TRACE(l.what);
