@@ -56,4 +56,17 @@ TEST(WriteAll, GivesUpAtOnceOnAnyOtherFailure)
 	EXPECT_EQ(nothing_taken.calls, 1U);
 }
 
+// A write that takes nothing after an interrupted one, as a medium that
+// fills up while a signal comes, ends the writing too, with errno clear:
+// the interruption was made good, and a full medium gives no reason.
+TEST(WriteAll, GivesUpOnNothingTakenAfterAnInterruption)
+{
+	scripted_descriptor d{{{-1, EINTR}, {2, 0}, {0, 0}, {100, 0}}};
+	errno = 0;
+	EXPECT_FALSE(triunghi::write_all(std::ref(d), "\033[H\033[2J"));
+	EXPECT_EQ(d.written, "\033[");
+	EXPECT_EQ(d.calls, 3U);
+	EXPECT_EQ(errno, 0);
+}
+
 }  // namespace
