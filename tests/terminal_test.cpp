@@ -291,6 +291,41 @@ TEST_F(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 	}
 }
 
+// A typed line that fills the reader's chunk but one byte, handed over by
+// Ctrl-D with no line end, is all the line there is: the program takes it
+// and goes on, waiting for no more.
+TEST_F(Terminal, TakesALineHandedOverByCtrlDThatAlmostFillsAChunk)
+{
+	std::string line(255, ' ');
+	line.front() = '3';
+	run_result r = run_program(
+		program, {.input = line + "\x04", .in = tty, .out = tty, .err = pipe, .term = "xterm"});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.err, "");
+	EXPECT_TRUE(r.screen.starts_with(clear + prompt + line)) << r.screen;
+	EXPECT_TRUE(r.screen.ends_with(rows_on_terminal)) << r.screen;
+}
+
+// A clearing of one byte, a form feed, that the terminal takes nothing of
+// is a failed write: the clearing tells the count it wrote, and nothing is
+// not all of one byte.
+TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
+{
+	const std::string strace = TRIUNGHI_STRACE;
+	if (strace.empty())
+		GTEST_SKIP() << "strace is not installed";
+	run_result r = run_program(
+		strace, {.args = {"-o", "/dev/null", "-e", "quiet=path-resolution", "-P", "/dev/stdout",
+	                      "-e", "trace=write", "-e", "inject=write:retval=0:when=1", program},
+	             .input = "3\n",
+	             .in = pipe,
+	             .out = tty,
+	             .err = pipe,
+	             .term = "formfeed"});
+	EXPECT_EQ(r.err, "triunghi: eroare la scriere: Input/output error\n");
+	EXPECT_EQ(r.status, 1);
+}
+
 // A write to the terminal that fails, whichever it is, ends the program with
 // a failure and its reason, though C's stdio reports a line whose flush
 // failed on a terminal as written.  strace's fault injection makes the
