@@ -314,14 +314,15 @@ TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 	const std::string strace = TRIUNGHI_STRACE;
 	if (strace.empty())
 		GTEST_SKIP() << "strace is not installed";
-	run_result r = run_program(
-		strace, {.args = {"-o", "/dev/null", "-e", "quiet=path-resolution", "-P", "/dev/stdout",
-	                      "-e", "trace=write", "-e", "inject=write:retval=0:when=1", program},
-	             .input = "3\n",
-	             .in = pipe,
-	             .out = tty,
-	             .err = pipe,
-	             .term = "formfeed"});
+	run_result r =
+		run_program(strace, {.args = {"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
+	                                  "quiet=path-resolution", "-P", "/dev/stdout", "-e",
+	                                  "trace=write", "-e", "inject=write:retval=0:when=1", program},
+	                         .input = "3\n",
+	                         .in = pipe,
+	                         .out = tty,
+	                         .err = pipe,
+	                         .term = "formfeed"});
 	EXPECT_EQ(r.err, "triunghi: eroare la scriere: Input/output error\n");
 	EXPECT_EQ(r.status, 1);
 }
