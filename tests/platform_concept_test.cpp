@@ -16,18 +16,15 @@ using triunghi::size_read;
 using triunghi::stream;
 
 // What out() gives: a stream of the listings, or one that takes no line end.
-struct listing_stream {
-	listing_stream& operator<<(const char* /*text*/) { return *this; }
-	listing_stream& operator<<(std::int16_t /*n*/) { return *this; }
-	listing_stream& operator<<(std::int32_t /*n*/) { return *this; }
-	listing_stream& operator<<(line_end_t /*end*/) { return *this; }
+template <bool TakesLineEnd>
+struct sample_stream {
+	sample_stream& operator<<(const char* /*text*/) { return *this; }
+	sample_stream& operator<<(std::int16_t /*n*/) { return *this; }
+	sample_stream& operator<<(std::int32_t /*n*/) { return *this; }
+	sample_stream& operator<<(line_end_t /*end*/) requires TakesLineEnd { return *this; }
 };
-
-struct endless_stream {
-	endless_stream& operator<<(const char* /*text*/) { return *this; }
-	endless_stream& operator<<(std::int16_t /*n*/) { return *this; }
-	endless_stream& operator<<(std::int32_t /*n*/) { return *this; }
-};
+using listing_stream = sample_stream<true>;
+using endless_stream = sample_stream<false>;
 
 // The members, one bit each, in the concept's order.
 enum member : unsigned {

@@ -128,9 +128,9 @@
 		const room = terminalElement.parentElement.clientWidth - edges("Left", "Right") -
 			(scrollbar ? scrollbar.offsetWidth : 0);
 		const top = terminalElement.getBoundingClientRect().top + window.scrollY;
+		const statusStyle = getComputedStyle(statusElement);
 		const below = statusElement.offsetHeight + keysElement.offsetHeight +
-			parseFloat(getComputedStyle(statusElement).marginTop) +
-			parseFloat(getComputedStyle(statusElement).marginBottom);
+			parseFloat(statusStyle.marginTop) + parseFloat(statusStyle.marginBottom);
 		const height = window.innerHeight - top - edges("Top", "Bottom") - below;
 		const cols = Math.max(20, Math.min(80, Math.floor(room / cellWidth)));
 		const rows = Math.max(10, Math.min(25, Math.floor(height / cellHeight)));
@@ -269,6 +269,8 @@
 			held.taken += data;
 		received(data);
 	});
+	term.textarea.addEventListener("keyup", function () { held.down = false; });
+	term.textarea.addEventListener("blur", function () { held.down = false; });
 
 	// The touch keys do what the keys they name do, and give the focus back
 	// to the terminal.
@@ -282,8 +284,6 @@
 			term.focus();
 		});
 	}
-	term.textarea.addEventListener("keyup", function () { held.down = false; });
-	term.textarea.addEventListener("blur", function () { held.down = false; });
 	term.textarea.addEventListener("input", function (event) {
 		if (term.options.screenReaderMode && event.inputType === "insertText" && event.data &&
 			!event.isComposing) {

@@ -137,6 +137,16 @@ async function insertText(page, text) {
 	}
 }
 
+// Text an IME composes a letter at a time, then commits: the DevTools
+// protocol's, in chromium alone.
+async function compose(page, text) {
+	const client = await page.createCDPSession();
+	for (let k = 1; k <= text.length; ++k)
+		await client.send("Input.imeSetComposition", { text: text.slice(0, k), selectionStart: k, selectionEnd: k });
+	await client.send("Input.insertText", { text });
+	await client.detach();
+}
+
 // Text pasted into the terminal at once, as the browser's paste event
 // brings it, with no clipboard to grant.  Firefox hides the data of a
 // paste event that a page makes; there the text comes at once as an
@@ -212,14 +222,7 @@ async function checkInputPaths(page, where) {
 		press: function (text) { return type(page, text); },
 		insert: function (text) { return insertText(page, text); },
 		paste: function (text) { return paste(page, text); },
-		compose: async function (text) {
-			const client = await page.createCDPSession();
-			for (let k = 1; k <= text.length; ++k)
-				await client.send("Input.imeSetComposition",
-					{ text: text.slice(0, k), selectionStart: k, selectionEnd: k });
-			await client.send("Input.insertText", { text });
-			await client.detach();
-		},
+		compose: function (text) { return compose(page, text); },
 	};
 	for (const steps of [
 		[["press", "12"]],
@@ -624,13 +627,10 @@ async function checkPhone(browser, address, where) {
 	await page.goto(address);
 	await waitForPrompt(page);
 	await checkFits(page, `${where}: at 390 by 844`);
-	const client = await page.createCDPSession();
-	await client.send("Input.insertText", { text: "7" });
+	await insertText(page, "7");
 	await compareRun(page, `${where}: on a phone, 7 committed by the on-screen keyboard`, "\r", "7");
 	await runAgain(page);
-	await client.send("Input.imeSetComposition", { text: "1", selectionStart: 1, selectionEnd: 1 });
-	await client.send("Input.imeSetComposition", { text: "19", selectionStart: 2, selectionEnd: 2 });
-	await client.send("Input.insertText", { text: "19" });
+	await compose(page, "19");
 	await compareRun(page, `${where}: on a phone, 19 composed by an IME`, "\r", "19");
 	await checkFits(page, `${where}: at 390 by 844 after 19`);
 	const clear = await page.evaluate(function () {
