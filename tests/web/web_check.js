@@ -137,14 +137,27 @@ async function insertText(page, text) {
 	}
 }
 
+// Waits until the terminal has drawn a row, frame by frame.
+async function waitForRow(page, row) {
+	for (const deadline = Date.now() + 10000; !(await screenRows(page)).includes(row);) {
+		if (Date.now() > deadline)
+			throw new Error(`no row ${JSON.stringify(row)} on the screen`);
+		await settled(page);
+	}
+}
+
 // Text an IME composes a letter at a time, then commits: the DevTools
-// protocol's, in chromium alone.
+// protocol's, in chromium alone.  xterm.js takes the committed text from
+// the textarea a task later, so a key sent at once could overtake it,
+// which no hand on a keyboard does: the text is echoed before the next key.
 async function compose(page, text) {
+	const echoed = (await screenRows(page)).filter(function (row) { return row !== ""; }).pop() + text;
 	const client = await page.createCDPSession();
 	for (let k = 1; k <= text.length; ++k)
 		await client.send("Input.imeSetComposition", { text: text.slice(0, k), selectionStart: k, selectionEnd: k });
 	await client.send("Input.insertText", { text });
 	await client.detach();
+	await waitForRow(page, echoed);
 }
 
 // Text pasted into the terminal at once, as the browser's paste event
