@@ -4,7 +4,7 @@
 # what is built, the tests included, with the cross toolchain's own C
 # library as its root.
 set(CMAKE_SYSTEM_NAME Linux)
-set(TRIUNGHI_PLATFORM linux)
+set(TRIUNGHI_PLATFORM posix)
 
 set(CMAKE_C_COMPILER ${TRIUNGHI_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${TRIUNGHI_TRIPLET}-g++)

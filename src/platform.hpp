@@ -1,6 +1,7 @@
 // What the dialogue asks of a platform, and the words they share: the
-// standard streams by name and the outcomes of reading the size.  Each
-// platform is a class in a folder of its own that meets the concept below.
+// standard streams by name and the outcomes of reading the size.  Every
+// platform is the standard streams over its system (streams/), which a
+// folder of its own gives.
 #pragma once
 
 #include <cstddef>

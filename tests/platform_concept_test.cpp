@@ -1,10 +1,12 @@
-// The edges of the concept a platform meets: a platform that lacks any one
-// of its members, or gives one of them the wrong type, is not a platform.
-// All is checked as the test is compiled; a concept that let one of these
-// through would stop the build.
+// The edges of the concepts a platform and a system meet: one that lacks
+// any one of its members, or gives one of them the wrong type, does not
+// meet its concept.  All is checked as the test is compiled; a concept
+// that let one of these through would stop the build.
 #include <gtest/gtest.h>
 
 #include "platform.hpp"
+#include "streams.hpp"
+#include "system.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -136,6 +138,98 @@ TEST(PlatformConcept, TakesEveryMemberAndRefusesEachMissingOrWrong)
 	// What the static_asserts above hold, said where a test run shows it.
 	EXPECT_TRUE(triunghi::platform<sample<0>>);
 	EXPECT_TRUE(each_refused<1>());
+}
+
+using triunghi::output_stream;
+using triunghi::transfer;
+
+// A system's members, one bit each, in the concepts' order.
+enum part : unsigned {
+	write_to = 1U << 0U,
+	read_from = 1U << 1U,
+	system_newline = 1U << 2U,
+	reason = 1U << 3U,
+	give_back = 1U << 4U,
+	terminal = 1U << 5U,
+	same_file = 1U << 6U,
+	clearing = 1U << 7U,
+	slash_help = 1U << 8U,
+	manual = 1U << 9U,
+};
+
+// A system with every member, but those of Missing, which it lacks, and
+// those of Wrong, whose type is another.
+template <unsigned Missing, unsigned Wrong = 0>
+struct sample_system : newline_of<(Missing & system_newline) != 0, (Wrong & system_newline) != 0> {
+	static constexpr bool has(unsigned m) { return (Missing & m) == 0 && (Wrong & m) == 0; }
+	static constexpr bool bad(unsigned m) { return (Wrong & m) != 0; }
+
+	transfer write_to(std::uint16_t /*handle*/, const char* /*bytes*/,
+	                  std::size_t /*count*/) requires(has(part::write_to))
+	{
+		return {};
+	}
+	int write_to(std::uint16_t /*handle*/, const char* /*bytes*/,
+	             std::size_t /*count*/) requires(bad(part::write_to))
+	{
+		return 0;
+	}
+	transfer read_from(std::uint16_t /*handle*/, char* /*bytes*/,
+	                   std::size_t /*count*/) requires(has(part::read_from))
+	{
+		return {};
+	}
+	int read_from(std::uint16_t /*handle*/, char* /*bytes*/,
+	              std::size_t /*count*/) requires(bad(part::read_from))
+	{
+		return 0;
+	}
+	[[nodiscard]] const char* reason(int /*error*/) const requires(has(part::reason))
+	{
+		return nullptr;
+	}
+	[[nodiscard]] int reason(int /*error*/) const requires(bad(part::reason)) { return 0; }
+	void give_back(std::size_t /*count*/) requires(has(part::give_back)) {}
+	void give_back(const char* /*bytes*/) requires(bad(part::give_back)) {}
+	[[nodiscard]] bool is_terminal(stream /*s*/) const requires(has(part::terminal))
+	{
+		return false;
+	}
+	[[nodiscard]] int is_terminal(stream /*s*/) const requires(bad(part::terminal)) { return 0; }
+	[[nodiscard]] bool error_is_output() const requires(has(part::same_file)) { return false; }
+	[[nodiscard]] int error_is_output() const requires(bad(part::same_file)) { return 0; }
+	void clear_screen(output_stream<sample_system>& /*out*/) requires(has(part::clearing)) {}
+	void clear_screen() requires(bad(part::clearing)) {}
+	[[nodiscard]] bool takes_slash_help() const requires(has(part::slash_help)) { return false; }
+	[[nodiscard]] int takes_slash_help() const requires(bad(part::slash_help)) { return 0; }
+	[[nodiscard]] const char* documentation() const requires(has(part::manual)) { return ""; }
+	[[nodiscard]] int documentation() const requires(bad(part::manual)) { return 0; }
+};
+
+constexpr unsigned every_part = (1U << 10U) - 1;
+
+template <unsigned M>
+constexpr bool each_part_refused()
+{
+	if constexpr (M > manual) {
+		return true;
+	} else {
+		return !triunghi::system<sample_system<M>> && !triunghi::system<sample_system<0, M>> &&
+		       each_part_refused<M * 2>();
+	}
+}
+
+static_assert(triunghi::system<sample_system<0>>, "a system with every member is one");
+static_assert(each_part_refused<1>(),
+              "a system lacking a member, or with one of the wrong type, is none");
+static_assert(!triunghi::system<sample_system<every_part>>, "a system with no member is none");
+static_assert(triunghi::handles<sample_system<every_part & ~(write_to | read_from)>>,
+              "the streams ask only for the handles");
+
+TEST(SystemConcept, TakesEveryMemberAndRefusesEachMissingOrWrong)
+{
+	EXPECT_TRUE(triunghi::system<sample_system<0>>);
+	EXPECT_TRUE(each_part_refused<1>());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 """A program run on a pseudo-terminal of a given size, seen through a pyte
 screen fed all the program and the terminal write: what the Python checks
-(tests/xterm_screen, tests/wine_console_check) share."""
+(tests/web/xterm_screen, tests/windows/wine_console_check) share."""
 
 import os
 import pty

@@ -1,6 +1,7 @@
 // The streams every platform writes and reads through, here over the
-// Linux handles: pipes and descriptors that fail, so that each state of the
-// reader and the writer shows in what crosses the descriptor.
+// POSIX system's handles: pipes and descriptors that fail, so that each
+// state of the reader and the writer shows in what crosses the descriptor;
+// and over a system of the test's own, whose writes fail as it is told.
 #include "streams.hpp"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,18 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
+
+#include "posix_system.hpp"
 
 namespace {
 
 using triunghi::input_buffer;
 using triunghi::line_end;
 using triunghi::output_stream;
+using triunghi::transfer;
+
+triunghi::posix_system posix;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 struct pipe_ends {
 	int read = -1;
@@ -74,7 +81,7 @@ TEST(OutputStream, WritesTextAndNumbersAndSendsEachLineAtItsEnd)
 		SCOPED_TRACE(newline);
 		const std::string nl = newline;
 		pipe_ends p;
-		output_stream out(handle(p.write), newline);
+		output_stream out(posix, handle(p.write), newline);
 		out << "a\nb " << std::int32_t{-2147483647 - 1} << " " << std::int32_t{0} << " "
 			<< std::int16_t{48} << std::int32_t{2147483647} << " " << std::int16_t{-24310};
 		EXPECT_EQ(p.taken(), "");
@@ -94,7 +101,7 @@ TEST(OutputStream, WritesTextAndNumbersAndSendsEachLineAtItsEnd)
 TEST(OutputStream, SendsALongLineWhole)
 {
 	pipe_ends p;
-	output_stream out(handle(p.write), "\n");
+	output_stream out(posix, handle(p.write), "\n");
 	std::string line(1000, 'x');
 	for (std::size_t k = 0; k < line.size(); k += 7)
 		line[k] = static_cast<char>('a' + k % 26);
@@ -102,22 +109,59 @@ TEST(OutputStream, SendsALongLineWhole)
 	EXPECT_EQ(p.taken(), line + "\n");
 }
 
+// A system whose writes fail with the errors it is given, one a write,
+// and then take all.
+struct failing_system {
+	std::vector<int> errors;
+	std::string written;
+
+	transfer write_to(std::uint16_t /*handle*/, const char* bytes, std::size_t count)
+	{
+		if (!errors.empty()) {
+			const int error = errors.front();
+			errors.erase(errors.begin());
+			return {0, error};
+		}
+		written.append(bytes, count);
+		return {count, 0};
+	}
+	static transfer read_from(std::uint16_t /*handle*/, char* /*bytes*/, std::size_t /*count*/)
+	{
+		return {0, 0};
+	}
+};
+static_assert(triunghi::handles<failing_system>);
+
 // The first failure is kept, with its reason, and nothing more is written.
 TEST(OutputStream, KeepsTheFirstFailureAndWritesNothingAfter)
 {
-	output_stream closed(handle(-1), "\n");
+	output_stream closed(posix, handle(-1), "\n");
 	closed << "x" << line_end;
 	EXPECT_FALSE(closed.flush());
 	EXPECT_EQ(closed.error(), EBADF);
 
-	pipe_ends p;
-	output_stream out(handle(p.write), "\n");
-	out.fail(ENOSPC);
-	out.fail(EIO);
+	failing_system failing{{ENOSPC, EIO}, {}};
+	output_stream out(failing, 1, "\n");
 	out << "x" << line_end;
+	out << "y" << line_end;
 	EXPECT_FALSE(out.flush());
 	EXPECT_EQ(out.error(), ENOSPC);
-	EXPECT_EQ(p.taken(), "");
+	EXPECT_EQ(failing.written, "");
+	EXPECT_EQ(failing.errors, std::vector<int>{EIO}) << "a write was tried after the failure";
+}
+
+// Bytes written as they are keep their NULs and line feeds, whatever the
+// line end, and go out with what follows them.
+TEST(OutputStream, WritesBytesAsTheyAre)
+{
+	failing_system sink;
+	output_stream out(sink, 1, "\r\n");
+	const char bytes[] = {'\x1b', '[', 'J', '\0', '\n', 'z'};
+	out.write(bytes, sizeof bytes);
+	EXPECT_EQ(sink.written, "");
+	out << "p\n";
+	EXPECT_TRUE(out.flush());
+	EXPECT_EQ(sink.written, std::string(bytes, sizeof bytes) + "p\r\n");
 }
 
 // The reader's states: a character looked at stays until moved past; a
@@ -126,7 +170,7 @@ TEST(InputBuffer, LooksAtACharacterUntilMovedPastAndReadsAChunkAtATime)
 {
 	pipe_ends p;
 	p.put("12\n");
-	input_buffer in(handle(p.read));
+	input_buffer in(posix, handle(p.read));
 	EXPECT_EQ(in.sgetc(), '1');
 	EXPECT_EQ(in.sgetc(), '1');
 	EXPECT_EQ(in.unread(), 3U);
@@ -156,7 +200,7 @@ TEST(InputBuffer, StaysAtTheEnd)
 	unlink(name);
 	ASSERT_EQ(write(fd, "7", 1), 1);
 	ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
-	input_buffer in(handle(fd));
+	input_buffer in(posix, handle(fd));
 	EXPECT_EQ(in.sgetc(), '7');
 	EXPECT_EQ(in.snextc(), -1);
 	EXPECT_EQ(in.unread(), 0U);
@@ -174,7 +218,7 @@ TEST(InputBuffer, TellsAFailedReadFromTheEnd)
 {
 	int directory = open("/", O_RDONLY | O_DIRECTORY);
 	ASSERT_GE(directory, 0);
-	input_buffer in(handle(directory));
+	input_buffer in(posix, handle(directory));
 	EXPECT_EQ(in.sgetc(), -1);
 	EXPECT_TRUE(in.failed());
 	EXPECT_EQ(in.error(), EISDIR);
@@ -183,7 +227,7 @@ TEST(InputBuffer, TellsAFailedReadFromTheEnd)
 
 	pipe_ends p;
 	p.close_write();
-	input_buffer ended(handle(p.read));
+	input_buffer ended(posix, handle(p.read));
 	EXPECT_EQ(ended.sgetc(), -1);
 	EXPECT_FALSE(ended.failed());
 	EXPECT_EQ(ended.error(), 0);
@@ -208,7 +252,7 @@ TEST(InputBuffer, FinishesALineLongerThanAChunk)
 		SCOPED_TRACE(l.what);
 		pipe_ends p;
 		p.put(l.first);
-		input_buffer in(handle(p.read));
+		input_buffer in(posix, handle(p.read));
 		EXPECT_EQ(in.sgetc(), '3');
 		p.put(l.second);
 		in.finish_line();

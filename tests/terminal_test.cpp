@@ -307,7 +307,7 @@ TEST_F(Terminal, TakesALineHandedOverByCtrlDThatAlmostFillsAChunk)
 }
 
 // A clearing of one byte, a form feed, that the terminal takes nothing of
-// is a failed write: the clearing tells the count it wrote, and nothing is
+// is a failed write, reported as any write that takes nothing: nothing is
 // not all of one byte.
 TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 {
@@ -323,7 +323,7 @@ TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 	                         .out = tty,
 	                         .err = pipe,
 	                         .term = "formfeed"});
-	EXPECT_EQ(r.err, "triunghi: eroare la scriere: Input/output error\n");
+	EXPECT_EQ(r.err, "triunghi: eroare la scriere\n");
 	EXPECT_EQ(r.status, 1);
 }
 
@@ -393,12 +393,7 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 			                                    .out = tty,
 			                                    .err = pipe,
 			                                    .term = "xterm"});
-			// The clearing, written apart from the output stream, names a
-			// write that took nothing an I/O error.
-			const bool clearing = run.args.empty() && run.write == 1 && run.in == pipe;
-			EXPECT_EQ(r.err, clearing && error.inject.starts_with("retval")
-			                     ? "triunghi: eroare la scriere: Input/output error\n"
-			                     : error.message);
+			EXPECT_EQ(r.err, error.message);
 			EXPECT_EQ(r.status, 1);
 		}
 	}

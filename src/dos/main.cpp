@@ -1,6 +1,6 @@
 // triunghi on DOS: the command line from the PSP, then the dialogue.
 #include "dialogue.hpp"
-#include "dos_platform.hpp"
+#include "dos_system.hpp"
 
 namespace {
 

@@ -1,32 +1,26 @@
-// The standard streams as every platform's dialogue uses them: the
-// listings' output stream, the input buffer the size is read from, and
-// standard error, with the one step that reads the size.
+// The standard streams as every platform's dialogue uses them, over one
+// system: the listings' output stream, the input buffer the size is read
+// from, and standard error, with the one step that reads the size.  A
+// platform is standard_streams over its system.
 #pragma once
 
 #include <cstddef>
 
-#include "handles.hpp"
 #include "platform.hpp"
 #include "size_rules.hpp"
 #include "streams.hpp"
+#include "system.hpp"
 
 namespace triunghi {
 
-// What every platform's class shares of the platform concept, which it
-// gets by deriving from this with itself as Platform.  Platform gives:
-// newline, the line end of its output; reason(error), the words for a
-// system's error code, or nullptr; and give_back(count), which returns
-// bytes read past the number to a regular file, where the system can.
-// What it answers itself, such as is_terminal(), it is asked, so that an
-// answer known at compile time folds away.
-template <typename Platform>
+template <system System>
 class standard_streams {
 public:
-	explicit standard_streams(terminal_answers terminals)
-		: terminals_(terminals), out_(output_handle, Platform::newline)
-	{}
+	// Constant, whatever clang-tidy makes of a template's static member.
+	// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
+	static constexpr const char* newline = System::newline;
 
-	output_stream& out() { return out_; }
+	output_stream<System>& out() { return out_; }
 
 	// Shows what was written, then reads the size.  Typed at the terminal,
 	// the rest of the line goes with it; from elsewhere, what was read past
@@ -36,41 +30,45 @@ public:
 		// The prompt shows before the wait.
 		out_.flush();
 		size_reading r = read_size_from(in_);
-		if (self().is_terminal(stream::input))
+		if (is_terminal(stream::input))
 			in_.finish_line();
 		else
-			Platform::give_back(in_.unread());
+			system_.give_back(in_.unread());
 		// A failed read before all, then no digit, else the size.
 		if (in_.failed())
-			return {reading::failed, 0, Platform::reason(in_.error())};
+			return {reading::failed, 0, system_.reason(in_.error())};
 		if (!r.have_number)
 			return {reading::no_number, 0, nullptr};
 		return {reading::number, r.n, nullptr};
 	}
 
-	[[nodiscard]] bool is_terminal(stream s) const { return terminals_[s]; }
+	[[nodiscard]] bool is_terminal(stream s) const { return system_.is_terminal(s); }
 	[[nodiscard]] bool echo_ended_line() const { return in_.echo_ended_line(); }
+	[[nodiscard]] bool error_is_output() const { return system_.error_is_output(); }
+
+	// Only the terminal is cleared: a file or a pipe keeps no trace of it.
+	void clear_screen()
+	{
+		if (is_terminal(stream::output))
+			system_.clear_screen(out_);
+	}
+
+	[[nodiscard]] bool takes_slash_help() const { return system_.takes_slash_help(); }
+	[[nodiscard]] const char* documentation() const { return system_.documentation(); }
 
 	// One write; a report that cannot be written has nowhere else to go.
-	static void write_message(const char* bytes, std::size_t size)
+	void write_message(const char* bytes, std::size_t size)
 	{
-		static_cast<void>(write_to(error_handle, bytes, size));
+		static_cast<void>(system_.write_to(error_handle, bytes, size));
 	}
 
 	bool flush_output() { return out_.flush(); }
-	[[nodiscard]] const char* write_failure() const { return Platform::reason(out_.error()); }
-
-protected:
-	// A write to standard output made past the stream, as the clearing's,
-	// that failed, for the stream to report as its own.
-	void output_failed(int error) { out_.fail(error); }
+	[[nodiscard]] const char* write_failure() const { return system_.reason(out_.error()); }
 
 private:
-	[[nodiscard]] const Platform& self() const { return static_cast<const Platform&>(*this); }
-
-	terminal_answers terminals_;
-	output_stream out_;
-	input_buffer in_{input_handle};
+	System system_;
+	output_stream<System> out_{system_, output_handle, newline};
+	input_buffer<System> in_{system_, input_handle};
 };
 
 }  // namespace triunghi

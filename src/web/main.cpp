@@ -2,7 +2,7 @@
 // the program starts, and the table of the last listing for its picture.
 #include "dialogue.hpp"
 #include "triangle.hpp"
-#include "web_platform.hpp"
+#include "web_system.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "dos.hpp"
-#include "handles.hpp"
+#include "system.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // protocol, or WebDriver BiDi), opened from disk and from a web server on
 // 127.0.0.1.  Keys are pressed at the page's terminal as a keyboard sends
 // them, and each screen is compared with the Linux build's on an xterm of
-// the page's size (tests/xterm_screen), with the exit status; then
+// the page's size (tests/web/xterm_screen), with the exit status; then
 // Backspace, Ctrl-D, Ctrl-C, running again, the picture's sums, the
 // requests the page makes and the errors it logs; and what a keyboard, an
 // on-screen keyboard, an IME and a paste each type, and what a screen
@@ -31,7 +31,7 @@ const puppeteer = require(path.resolve(modules, "puppeteer-core"));
 // as the build writes them (tests/case_table.cpp).
 const table = JSON.parse(fs.readFileSync(tableFile, "latin1"));
 const PROMPT = table.texts.prompt;
-const xtermScreen = path.join(__dirname, "..", "xterm_screen");
+const xtermScreen = path.join(__dirname, "xterm_screen");
 
 let failures = 0;
 function check(ok, what, detail) {

@@ -1,6 +1,4 @@
-#include "dos_platform.hpp"
-
-#include "dos.hpp"
+#include "dos_system.hpp"
 
 namespace triunghi {
 
@@ -29,7 +27,7 @@ bool is_console(stream s)
 }  // namespace
 
 // What a DOS error code means, in the words of the system's own messages.
-const char* dos_platform::reason(int code)
+const char* dos_system::reason(int code)
 {
 	switch (code) {
 	case 0:
@@ -63,13 +61,12 @@ const char* dos_platform::reason(int code)
 	}
 }
 
-dos_platform::dos_platform() : standard_streams(terminal_answers(is_console)) {}
+dos_system::dos_system() : terminals_(is_console) {}
 
-void dos_platform::clear_screen()
+// The video BIOS clears the console; nothing is held before the clearing,
+// which comes first.
+void dos_system::clear_screen(output_stream<dos_system>& /*out*/)
 {
-	// A file or another device on standard output keeps no trace of it.
-	if (!is_terminal(stream::output))
-		return;
 	dos::video_mode mode = dos::current_video_mode();
 	std::uint8_t rows = dos::last_row();
 	dos::blank_window(rows != 0 ? rows : 24, static_cast<std::uint8_t>(mode.columns - 1));
