@@ -3,7 +3,9 @@
 // wine, DOS and web checks): the table is read, its escapes undone and the
 // expected listings worked out here alone.
 //
-// Usage: triunghi_case_table program_cases.tsv cases.json
+// Usage: triunghi_case_table program_cases.tsv TEXTS cases.json
+// TEXTS is the folder of the help in each of its forms, as the build makes
+// them: help.txt, help-windows.txt, help-dos.txt and help-web.txt.
 //
 // Strings hold bytes: each is one character of the same code, from U+0000
 // to U+00FF, as Latin-1 decodes them.
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "cases.hpp"
+#include "file_text.hpp"
 #include "oracle.hpp"
 #include "project.hpp"
 #include "texts.hpp"
@@ -39,11 +42,12 @@ std::string quoted(const std::string& bytes)
 
 int main(int argc, char* argv[])
 {
-	if (argc != 3) {
-		std::cerr << "usage: triunghi_case_table program_cases.tsv cases.json\n";
+	if (argc != 4) {
+		std::cerr << "usage: triunghi_case_table program_cases.tsv TEXTS cases.json\n";
 		return 2;
 	}
-	std::ofstream out(argv[2], std::ios::binary);
+	const std::string texts = argv[2];
+	std::ofstream out(argv[3], std::ios::binary);
 	namespace t = triunghi::texts;
 	out << "{\n  \"texts\": {\n"
 		<< "    \"program\": " << quoted(t::program) << ",\n"
@@ -55,11 +59,18 @@ int main(int argc, char* argv[])
 		<< "    \"needs_386\": " << quoted(t::needs_386) << ",\n"
 		<< "    \"short_of_memory\": " << quoted(t::short_of_memory) << "\n"
 		<< "  },\n  \"max_size\": " << triunghi::max_size << ",\n";
+	// The help in each platform's form, its lines ended by a line feed.
+	out << "  \"help\": {\n"
+		<< "    \"posix\": " << quoted(file_text(texts + "/help.txt")) << ",\n"
+		<< "    \"windows\": " << quoted(file_text(texts + "/help-windows.txt")) << ",\n"
+		<< "    \"dos\": " << quoted(file_text(texts + "/help-dos.txt")) << ",\n"
+		<< "    \"web\": " << quoted(file_text(texts + "/help-web.txt")) << "\n"
+		<< "  },\n";
 	// The listing of each size, its lines ended by a line feed, and the
 	// rows of the largest triangle, for the picture.
 	out << "  \"listings\": [";
 	for (int n = 0; n <= triunghi::max_size; ++n)
-		out << (n == 0 ? "\n    " : ",\n    ") << quoted(triangle_rows(n) + fibonacci_lines(n));
+		out << (n == 0 ? "\n    " : ",\n    ") << quoted(listing(n));
 	out << "\n  ],\n  \"rows\": [";
 	for (int i = 0; i < triunghi::max_size; ++i) {
 		out << (i == 0 ? "\n    [" : ",\n    [");
@@ -78,7 +89,7 @@ int main(int argc, char* argv[])
 	out << "\n  ]\n}\n";
 	out.close();
 	if (!out) {
-		std::cerr << "triunghi_case_table: cannot write " << argv[2] << "\n";
+		std::cerr << "triunghi_case_table: cannot write " << argv[3] << "\n";
 		return 1;
 	}
 	return 0;

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "texts.hpp"
+
 namespace {
 
 // The bytes of a printf format that holds only the escapes \n, \t, \\ and
@@ -52,12 +54,13 @@ std::vector<program_case> read_program_cases(const std::string& path)
 		c.status = std::stoi(line.substr(tab1 + 1, tab2 - tab1 - 1));
 		std::string expected = line.substr(tab2 + 1);
 		const std::string listing = "listing ";
-		if (expected.compare(0, listing.size(), listing) == 0) {
+		c.size = -1;
+		if (expected.compare(0, listing.size(), listing) == 0)
 			c.size = std::stoi(expected.substr(listing.size()));
-		} else {
-			c.size = -1;
+		else if (expected == "too large")
+			c.message = std::string(triunghi::texts::program) + triunghi::texts::too_large;
+		else
 			c.message = expected;
-		}
 		cases.push_back(c);
 	}
 	return cases;

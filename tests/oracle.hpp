@@ -37,3 +37,9 @@ inline std::string fibonacci_lines(int n)
 	}
 	return lines;
 }
+
+// Both listings of size n, as a run writes them after the prompt.
+inline std::string listing(int n)
+{
+	return triangle_rows(n) + fibonacci_lines(n);
+}

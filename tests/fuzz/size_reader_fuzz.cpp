@@ -2,6 +2,7 @@
 // std::strtoll with base 0 finds the number and where it ends, and the few
 // rules where the reader differs from strtoll are spelled out here.
 #include "size_rules.hpp"
+#include "unread.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -94,12 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 	std::stringbuf in(input);
 	triunghi::size_reading got = triunghi::read_size_from(in);
-	std::string unread;
-	for (int c = in.sgetc(); c != std::char_traits<char>::eof(); c = in.snextc())
-		unread += static_cast<char>(c);
-
 	if (got.have_number != want.size.has_value() || (got.have_number && got.n != *want.size) ||
-	    unread != want.unread)
+	    unread(in) != want.unread)
 		std::abort();
 	return 0;
 }

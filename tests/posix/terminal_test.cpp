@@ -1,6 +1,6 @@
 // The program on a terminal: a pseudo-terminal stands in for the console,
 // and each of the three standard streams may be on it or not.  The terminal
-// descriptions come from the tests' own database, tests/terminfo.src.
+// descriptions come from the tests' own database, tests/posix/terminfo.src.
 #include <gtest/gtest.h>
 
 #include "process.hpp"

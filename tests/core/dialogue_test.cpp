@@ -101,15 +101,11 @@ int run(fake_platform& p, std::vector<const char*> args)
 	return triunghi::run_dialogue(p, static_cast<int>(args.size() - 1), args.data());
 }
 
-std::string listing(int n)
-{
-	return triangle_rows(n) + fibonacci_lines(n);
-}
-
 const std::string prompt = std::string("<clear>") + triunghi::texts::prompt + "<read>";
 
 // Each form of the help, with /? or without and each platform's way to
-// more, is a text kept in tests/texts/, byte for byte; so is the version.
+// more, is a text the build makes from tests/texts/, byte for byte; so is
+// the version.
 TEST(Dialogue, WritesEachFormOfTheHelpAndTheVersion)
 {
 	const std::string texts = TRIUNGHI_TEXTS;

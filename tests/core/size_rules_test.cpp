@@ -1,4 +1,5 @@
 #include "size_rules.hpp"
+#include "unread.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,15 +86,6 @@ const reading readings[] = {
 	{"\xff", std::nullopt, "\xff"},
 };
 // clang-format on
-
-// What the reader left, read on from where it stopped.
-std::string unread(std::stringbuf& in)
-{
-	std::string rest;
-	for (int c = in.sgetc(); c != std::char_traits<char>::eof(); c = in.snextc())
-		rest += static_cast<char>(c);
-	return rest;
-}
 
 TEST(ReadSize, FollowsTheTableOfInputs)
 {

@@ -24,10 +24,14 @@ const std::string prompt = triunghi::texts::prompt;
 // The message for a size above the largest, as the program states it.
 const std::string too_large =
 	std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n";
+// The largest size, and the smallest above it, typed.
+const std::string largest_typed = std::to_string(triunghi::max_size) + "\n";
+const std::string above_largest_typed = std::to_string(triunghi::max_size + 1) + "\n";
 
-std::string listing(int n)
+// What a run that reads n writes to standard output off the terminal.
+std::string prompted_listing(int n)
 {
-	return prompt + triangle_rows(n) + fibonacci_lines(n);
+	return prompt + listing(n);
 }
 
 // Whatever the case, a diagnostic is one line in one write.
@@ -63,14 +67,15 @@ TEST(Program, FollowsTheTableOfCases)
 		SCOPED_TRACE(c.format);
 		run_result r = run_program(program, {.input = c.input});
 		if (c.size >= 0)
-			expect_outcome(r, listing(c.size), "", c.status);
+			expect_outcome(r, prompted_listing(c.size), "", c.status);
 		else
 			expect_outcome(r, prompt, c.message + "\n", c.status);
 	}
 }
 
-// The help and the version, byte for byte, as tests/texts/ keeps them: the
-// version of project(), the copyright line of LICENSE, the terms.
+// The help and the version, byte for byte, as the build makes them from
+// tests/texts/: the version of project(), the copyright line of LICENSE,
+// the terms.
 TEST(Program, AnswersOnlyASoleExactOption)
 {
 	const std::string help = file_text(TRIUNGHI_TEXTS "/help.txt");
@@ -83,23 +88,23 @@ TEST(Program, AnswersOnlyASoleExactOption)
 	} const command_lines[] = {
 		{{"--help"}, help},
 		{{"--version"}, version},
-		{{"--help", "x"}, listing(5)},
-		{{"x", "--help"}, listing(5)},
-		{{"--version", "--help"}, listing(5)},
-		{{"-h"}, listing(5)},
-		{{"--hel"}, listing(5)},
+		{{"--help", "x"}, prompted_listing(5)},
+		{{"x", "--help"}, prompted_listing(5)},
+		{{"--version", "--help"}, prompted_listing(5)},
+		{{"-h"}, prompted_listing(5)},
+		{{"--hel"}, prompted_listing(5)},
 		// A name one letter off, at its end, is another argument.
-		{{"--hela"}, listing(5)},
-		{{"--helo"}, listing(5)},
-		{{"--versiom"}, listing(5)},
-		{{"--versio"}, listing(5)},
-		{{"--versionn"}, listing(5)},
-		{{"--help="}, listing(5)},
-		{{"--"}, listing(5)},
-		{{"5"}, listing(5)},
-		{{"--bogus"}, listing(5)},
-		{{"/?"}, listing(5)},  // DOS and Windows take it for --help; Linux does not
-		{{""}, listing(5)},
+		{{"--hela"}, prompted_listing(5)},
+		{{"--helo"}, prompted_listing(5)},
+		{{"--versiom"}, prompted_listing(5)},
+		{{"--versio"}, prompted_listing(5)},
+		{{"--versionn"}, prompted_listing(5)},
+		{{"--help="}, prompted_listing(5)},
+		{{"--"}, prompted_listing(5)},
+		{{"5"}, prompted_listing(5)},
+		{{"--bogus"}, prompted_listing(5)},
+		{{"/?"}, prompted_listing(5)},  // DOS and Windows take it for --help; Linux does not
+		{{""}, prompted_listing(5)},
 	};
 	for (const auto& c : command_lines) {
 		SCOPED_TRACE(testing::PrintToString(c.args));
@@ -154,10 +159,14 @@ TEST(Program, HelpStatesWhatTheProgramDoes)
 	EXPECT_EQ(in_list, in_usage);
 	for (const std::string& option : in_usage) {
 		SCOPED_TRACE(option);
+		// Each option listed writes something of its own, not the dialogue,
+		// with nothing on standard error, and succeeds.
 		run_result r = run_program(program, {.args = {option}, .input = "5\n"});
 		EXPECT_FALSE(r.out.empty());
 		EXPECT_EQ(r.out.find(prompt), std::string::npos);
-		expect_outcome(r, r.out, "", 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.status, 0);
+		EXPECT_EQ(r.signal, 0);
 	}
 
 	const std::string largest = std::to_string(triunghi::max_size);
@@ -202,7 +211,7 @@ TEST(Program, LeavesTheRestOfAFileToTheNextReader)
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.input.substr(0, 20));
 		run_result r = run_program(program, {.input = c.input, .in = channel::file});
-		expect_outcome(r, listing(c.size), "", 0);
+		expect_outcome(r, prompted_listing(c.size), "", 0);
 		EXPECT_EQ(r.unread, c.rest);
 	}
 }
@@ -228,7 +237,7 @@ TEST(Program, ReportsAFailedWrite)
 		}
 	}
 	// A size refused is the failure told, whatever became of the prompt.
-	run_result r = run_program(program, {.input = "20\n", .out = channel::closed});
+	run_result r = run_program(program, {.input = above_largest_typed, .out = channel::closed});
 	expect_outcome(r, "", too_large, 1);
 }
 
@@ -294,11 +303,12 @@ TEST(Program, ReportsAFailedRead)
 
 TEST(Program, OutputClosedEarlyEndsItBySigpipeUnlessIgnored)
 {
-	run_result r = run_program(program, {.input = "19\n", .out = channel::broken});
+	run_result r = run_program(program, {.input = largest_typed, .out = channel::broken});
 	EXPECT_EQ(r.signal, SIGPIPE);
 	EXPECT_EQ(r.err, "");
 
-	r = run_program(program, {.input = "19\n", .out = channel::broken, .sigpipe_ignored = true});
+	r = run_program(program,
+	                {.input = largest_typed, .out = channel::broken, .sigpipe_ignored = true});
 	expect_outcome(r, "", "triunghi: eroare la scriere: Broken pipe\n", 1);
 }
 
@@ -322,9 +332,9 @@ TEST(Program, StartsAMessageOnALineOfItsOwnInThePipeOfThePrompt)
 		std::string out;
 		int status;
 	} const runs[] = {
-		{"20\n", prompt + "\n" + too_large, 1},
+		{above_largest_typed, prompt + "\n" + too_large, 1},
 		{"abc\n", prompt + "\ntriunghi: se astepta un numar intreg\n", 1},
-		{"3\n", listing(3), 0},
+		{"3\n", prompted_listing(3), 0},
 	};
 	for (const auto& run : runs) {
 		SCOPED_TRACE(run.input);
@@ -352,17 +362,17 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 	};
 	for (const auto& pair : pairs) {
 		SCOPED_TRACE(pair.what);
-		launch how{.input = "20\n",
+		launch how{.input = above_largest_typed,
 		           .out = pair.out,
 		           .err = pair.err,
 		           .output_inode_lower = pair.output_inode_lower};
 		run_result r = run_program(program, how);
 		EXPECT_EQ(r.out, prompt);
-		EXPECT_EQ(r.err, std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n");
+		EXPECT_EQ(r.err, too_large);
 		EXPECT_EQ(r.status, 1);
 		how.input = "3\n";
 		r = run_program(program, how);
-		EXPECT_EQ(r.out, listing(3));
+		EXPECT_EQ(r.out, prompted_listing(3));
 		EXPECT_EQ(r.err, "");
 	}
 }
@@ -376,14 +386,15 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFilesystem)
 {
 	// $0 the program, $1 standard output's folder, $2 standard error's, $3
-	// the one mounted first.
+	// the one mounted first, $4 a size above the largest.
 	const std::string script = R"sh(unshare -Urm true || exit 77
 		unshare -Urm sh -c '
 		other=$1; [ "$3" = "$1" ] && other=$2
 		mount -t tmpfs none "$3" && mount -t tmpfs none "$other" || exit 77
-		echo 20 | "$0" >"$1/out" 2>"$2/err"; s=$?
+		echo "$4" | "$0" >"$1/out" 2>"$2/err"; s=$?
 		[ "$(stat -c %i "$1/out")" = "$(stat -c %i "$2/err")" ] || exit 77
 		cat "$1/out"; cat "$2/err" >&2; exit $s' "$0" "$@")sh";
+	const std::string above_largest = std::to_string(triunghi::max_size + 1);
 	const char* tmpdir = std::getenv("TMPDIR");
 	const std::string base = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
 	std::string folders[2];
@@ -395,15 +406,13 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFilesystem)
 	std::optional<std::string> skipped;
 	for (const std::string& first : folders) {
 		SCOPED_TRACE(first == folders[0] ? "output's mounted first" : "error's mounted first");
-		run_result r = run_program(
-			"/bin/sh", {.args = {"-c", script, program, folders[0], folders[1], first}});
+		run_result r = run_program("/bin/sh", {.args = {"-c", script, program, folders[0],
+		                                                folders[1], first, above_largest}});
 		if (r.status == 77) {
 			skipped = r.err;
 			break;
 		}
-		expect_outcome(r, prompt,
-		               std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n",
-		               1);
+		expect_outcome(r, prompt, too_large, 1);
 	}
 	for (const std::string& folder : folders)
 		rmdir(folder.c_str());
