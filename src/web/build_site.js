@@ -1,24 +1,30 @@
-// Makes the static site: node build_site.js site source program.wasm xterm version.
-// The page, its script, style, icon, manifest and service worker from the
-// source folder, the program
-// inline in program.js (a page opened from disk can fetch nothing), and
-// xterm.js's classic script and style, without the source map they name.
+// Makes the static site:
+//   node build_site.js site source program.wasm xterm version file...
+// writes each file the site is made of, as the build lists them: the
+// program inline in program.js (a page opened from disk can fetch
+// nothing), xterm.js's classic script and style without the source map they
+// name, and the rest from the source folder, with the version and, for the
+// service worker, the list of the files it keeps.
 "use strict";
 
 const fs = require("fs");
 const path = require("path");
 
-const [site, source, wasm, xterm, version] = process.argv.slice(2);
+const [site, source, wasm, xterm, version, ...files] = process.argv.slice(2);
 fs.mkdirSync(site, { recursive: true });
 const write = (name, text) => fs.writeFileSync(path.join(site, name), text);
 const read = (file) => fs.readFileSync(file, "utf8");
-
-const versioned = (name) => write(name, read(path.join(source, name)).replaceAll("@VERSION@", version));
-for (const name of ["index.html", "service-worker.js"])
-	versioned(name);
-for (const name of ["page.js", "page.css", "icon.svg", "manifest.webmanifest"])
-	write(name, read(path.join(source, name)));
-write("program.js", "window.triunghiProgram = \"" + fs.readFileSync(wasm).toString("base64") + "\";\n");
 const withoutMap = (text) => text.replace(/\n?\/[/*]# sourceMappingURL=.*$/m, "\n");
-write("xterm.js", withoutMap(read(path.join(xterm, "lib", "xterm.js"))));
-write("xterm.css", withoutMap(read(path.join(xterm, "css", "xterm.css"))));
+
+// What the service worker keeps: the page by its folder's address, and
+// every file but itself.
+const kept = ["./", ...files.filter((name) => name !== "service-worker.js")];
+const made = {
+	"program.js": () => "window.triunghiProgram = \"" + fs.readFileSync(wasm).toString("base64") + "\";\n",
+	"xterm.js": () => withoutMap(read(path.join(xterm, "lib", "xterm.js"))),
+	"xterm.css": () => withoutMap(read(path.join(xterm, "css", "xterm.css"))),
+};
+for (const name of files) {
+	const text = made[name] ? made[name]() : read(path.join(source, name));
+	write(name, text.replaceAll("@VERSION@", version).replaceAll("@FILES@", JSON.stringify(kept)));
+}

@@ -4,8 +4,8 @@
 "use strict";
 
 const CACHE = "triunghi-@VERSION@";
-const FILES = ["./", "index.html", "page.js", "page.css", "program.js", "xterm.js", "xterm.css",
-	"icon.svg", "manifest.webmanifest"];
+// Every file of the site, as the build lists them.
+const FILES = @FILES@;
 
 self.addEventListener("install", function (event) {
 	event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
