@@ -57,6 +57,21 @@ class Session:
         """Feeds the screen until the terminal has shown text."""
         self.pump(lambda: text.encode() in self.written, what)
 
+    def wait_for_end(self, text, what):
+        """Feeds the screen until what the terminal has shown ends with text."""
+        self.pump(lambda: self.written.endswith(text.encode()), what)
+
+    def wait_for_quiet(self, seconds, what):
+        """Feeds the screen until it has been shown nothing new for seconds."""
+        state = {"size": -1, "since": 0.0}
+
+        def quiet():
+            if len(self.written) != state["size"]:
+                state["size"], state["since"] = len(self.written), time.monotonic()
+            return time.monotonic() - state["since"] >= seconds
+
+        self.pump(quiet, what)
+
     def rows(self):
         return [line.rstrip() for line in self.screen.display]
 

@@ -74,19 +74,19 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 
 // Fills a terminal's output until it takes no more, as when its output is
 // stopped and nobody reads it.  The kernel moves what was written on to the
-// reading side a little later, so the filling goes on until a pause frees
-// no more room.
+// reading side a little later, which frees room again: the filling goes on
+// while the terminal says, within a fifth of a second, that it can take
+// more.
 void fill_until_full(int slave)
 {
 	fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
 	char block[256] = {};
-	for (bool took = true; took;) {
-		took = false;
+	pollfd room{slave, POLLOUT, 0};
+	do {
 		for (std::size_t size = sizeof block; size > 0; size /= 2)
-			while (write(slave, block, size) > 0)
-				took = true;
-		usleep(20000);
-	}
+			while (write(slave, block, size) > 0) {
+			}
+	} while (poll(&room, 1, 200) == 1 && (room.revents & POLLOUT) != 0);
 }
 
 struct spawned {

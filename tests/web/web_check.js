@@ -341,14 +341,16 @@ async function accessibleNames(page) {
 	return { text: names.join("\n"), roles, named };
 }
 
-// xterm.js fills its accessibility tree within a second of the output.
+// xterm.js fills its accessibility tree a few frames after the output:
+// the tree is read again after each frame, until it holds the text or
+// five seconds have gone.
 async function waitForAccessibleText(page, text) {
 	const deadline = Date.now() + 5000;
 	for (;;) {
 		const { text: all } = await accessibleNames(page);
 		if (all.includes(text) || Date.now() > deadline)
 			return all.includes(text);
-		await new Promise(function (resume) { setTimeout(resume, 200); });
+		await settled(page);
 	}
 }
 
