@@ -20,7 +20,7 @@ namespace triunghi {
 // message in the very pipe or file that took the prompt; a row after input
 // from a pipe or a file stays beside the prompt.
 template <platform P>
-bool needs_line(const P& p, stream s)
+bool needs_own_line(const P& p, stream s)
 {
 	if (!p.is_terminal(s))
 		return s == stream::error && p.error_is_output();
@@ -30,12 +30,12 @@ bool needs_line(const P& p, stream s)
 }
 
 // Writes "triunghi: message" (and ": reason") to standard error in one
-// write, on a line of its own when fresh_line, and gives the failure
+// write, on a line of its own when own_line, and gives the failure
 // status.
 template <platform P>
-int fail(P& p, const char* message, const char* reason, bool fresh_line)
+int report_failure(P& p, const char* message, const char* reason, bool own_line)
 {
-	failure_line line(P::newline, message, reason, fresh_line);
+	failure_line line(P::line_end_bytes, message, reason, own_line);
 	p.write_message(line.data(), line.size());
 	return 1;
 }
@@ -45,7 +45,7 @@ int fail(P& p, const char* message, const char* reason, bool fresh_line)
 template <platform P>
 int refuse(P& p, const char* message, const char* reason)
 {
-	return fail(p, message, reason, needs_line(p, stream::error));
+	return report_failure(p, message, reason, needs_own_line(p, stream::error));
 }
 
 // The status once the output is out: a write that failed on the way is a
@@ -54,7 +54,7 @@ template <platform P>
 int close_output(P& p)
 {
 	if (!p.flush_output())
-		return fail(p, texts::write_error, p.write_failure(), false);
+		return report_failure(p, texts::write_error, p.write_failure(), false);
 	return 0;
 }
 
@@ -63,7 +63,7 @@ int run_dialogue(P& p, int argc, const char* const* argv)
 {
 	switch (chosen_option(argc, argv, p.takes_slash_help())) {
 	case option::help:
-		write_help(p.out(), p.takes_slash_help(), p.documentation());
+		write_help(p.out(), p.takes_slash_help(), p.further_reading());
 		return close_output(p);
 	case option::version:
 		p.out() << texts::version;
@@ -74,22 +74,22 @@ int run_dialogue(P& p, int argc, const char* const* argv)
 
 	p.clear_screen();
 	p.out() << texts::prompt;
-	const size_read size = p.read_size();
+	const read_result size = p.read_size();
 	switch (size.outcome) {
-	case reading::failed:
+	case read_outcome::failed:
 		return refuse(p, texts::read_error, size.reason);
-	case reading::no_number:
+	case read_outcome::no_number:
 		return refuse(p, texts::not_a_number, nullptr);
-	case reading::number:
+	case read_outcome::number:
 		break;
 	}
 	const std::int16_t n = size.n;
 	if (n > max_size)
 		return refuse(p, texts::too_large, nullptr);
 
-	if (needs_line(p, stream::output))
+	if (needs_own_line(p, stream::output))
 		p.out() << line_end;
-	table a;
+	triangle a;
 	fill(a, n);
 	write_triangle(p.out(), a, n);
 	write_fibonacci(p.out(), a, n);

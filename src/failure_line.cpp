@@ -16,20 +16,20 @@ std::size_t length(const char* text)
 
 }  // namespace
 
-failure_line::failure_line(const char* newline, const char* message, const char* reason,
-                           bool fresh_line)
+failure_line::failure_line(const char* line_end_bytes, const char* message, const char* reason,
+                           bool own_line)
 {
 	// The final line end always fits.
-	std::size_t room = capacity - length(newline);
-	if (fresh_line)
-		append(newline, room);
-	append(texts::program, room);
+	std::size_t room = capacity - length(line_end_bytes);
+	if (own_line)
+		append(line_end_bytes, room);
+	append(texts::message_prefix, room);
 	append(message, room);
 	if (reason != nullptr) {
 		append(": ", room);
 		append(reason, room);
 	}
-	append(newline, capacity);
+	append(line_end_bytes, capacity);
 }
 
 void failure_line::append(const char* text, std::size_t room)

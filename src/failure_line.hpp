@@ -8,8 +8,9 @@ namespace triunghi {
 
 class failure_line {
 public:
-	// fresh_line puts a line end first; newline is the platform's line end.
-	failure_line(const char* newline, const char* message, const char* reason, bool fresh_line);
+	// own_line puts a line end first; line_end_bytes is the platform's line end.
+	failure_line(const char* line_end_bytes, const char* message, const char* reason,
+	             bool own_line);
 
 	[[nodiscard]] const char* data() const { return text_; }
 	[[nodiscard]] std::size_t size() const { return size_; }

@@ -5,7 +5,7 @@ namespace triunghi {
 namespace {
 
 // Not strcmp: a freestanding build has no C library to take it from.
-bool same(const char* a, const char* b)
+bool equal_text(const char* a, const char* b)
 {
 	while (*a != '\0' && *a == *b) {
 		++a;
@@ -20,9 +20,9 @@ option chosen_option(int argc, const char* const* argv, bool slash_help)
 {
 	if (argc != 2)
 		return option::none;
-	if (same(argv[1], "--help") || (slash_help && same(argv[1], "/?")))
+	if (equal_text(argv[1], "--help") || (slash_help && equal_text(argv[1], "/?")))
 		return option::help;
-	if (same(argv[1], "--version"))
+	if (equal_text(argv[1], "--version"))
 		return option::version;
 	return option::none;
 }

@@ -16,7 +16,7 @@ option chosen_option(int argc, const char* const* argv, bool slash_help);
 // Writes the help: how to run the program, /? among the ways where
 // slash_help is set, and where to read more.
 template <typename Output>
-void write_help(Output& out, bool slash_help, const char* documentation)
+void write_help(Output& out, bool slash_help, const char* further_reading)
 {
 	out << texts::help_usage;
 	if (slash_help)
@@ -24,7 +24,7 @@ void write_help(Output& out, bool slash_help, const char* documentation)
 	out << texts::help_options;
 	if (slash_help)
 		out << texts::help_slash_option;
-	out << texts::help_statuses << documentation << "\n";
+	out << texts::help_statuses << further_reading << "\n";
 }
 
 }  // namespace triunghi

@@ -14,12 +14,12 @@ namespace triunghi {
 enum class stream { input, output, error };
 
 // Small, so that with the size and the reason it fits in two registers.
-enum class reading : std::uint8_t { number, no_number, failed };
+enum class read_outcome : std::uint8_t { number, no_number, failed };
 
 // How the read of the size went: its outcome, the size when it is a
 // number, and the system's reason when the read failed, if it gives one.
-struct size_read {
-	reading outcome;
+struct read_result {
+	read_outcome outcome;
 	std::int16_t n;
 	const char* reason;
 };
@@ -49,11 +49,11 @@ template <typename T>
 inline constexpr bool same_type<T, T> = true;
 
 template <typename T, typename U>
-concept is = same_type<T, U>;
+concept same_as = same_type<T, U>;
 
 }  // namespace detail
 
-// out(): the stream of the listings, taking text, the table's numbers and
+// out(): the stream of the listings, taking text, the triangle's numbers and
 // line_end.  read_size(): shows what was written, reads the size and says
 // how it went.  is_terminal(s): whether a standard stream is the terminal.
 // echo_ended_line(): whether the terminal's echo of what was typed ended a
@@ -61,9 +61,9 @@ concept is = same_type<T, U>;
 // the very pipe or file that standard output is.  clear_screen(): clears
 // the terminal that standard output is, and nothing else.
 // takes_slash_help(): whether a sole /? asks for the help.
-// documentation(): where the help sends the reader for more.
+// further_reading(): where the help sends the reader for more.
 // write_message(bytes, size): writes a line to standard error in one write;
-// newline ends it.  flush_output(): writes what is held and tells whether
+// line_end_bytes ends it.  flush_output(): writes what is held and tells whether
 // every write went through.  write_failure(): the reason of a failed
 // write, or nullptr.
 // clang-format 14 takes each compound requirement apart over three lines.
@@ -71,17 +71,17 @@ concept is = same_type<T, U>;
 template <typename P>
 concept platform = requires(P& p, const P& cp, const char* bytes, std::size_t size) {
 	p.out() << "text" << std::int16_t{} << std::int32_t{} << line_end;
-	{ p.read_size() } -> detail::is<size_read>;
-	{ cp.is_terminal(stream::input) } -> detail::is<bool>;
-	{ cp.echo_ended_line() } -> detail::is<bool>;
-	{ cp.error_is_output() } -> detail::is<bool>;
+	{ p.read_size() } -> detail::same_as<read_result>;
+	{ cp.is_terminal(stream::input) } -> detail::same_as<bool>;
+	{ cp.echo_ended_line() } -> detail::same_as<bool>;
+	{ cp.error_is_output() } -> detail::same_as<bool>;
 	p.clear_screen();
-	{ cp.takes_slash_help() } -> detail::is<bool>;
-	{ cp.documentation() } -> detail::is<const char*>;
+	{ cp.takes_slash_help() } -> detail::same_as<bool>;
+	{ cp.further_reading() } -> detail::same_as<const char*>;
 	p.write_message(bytes, size);
-	{ p.flush_output() } -> detail::is<bool>;
-	{ cp.write_failure() } -> detail::is<const char*>;
-	{ P::newline } -> detail::is<const char* const&>;
+	{ p.flush_output() } -> detail::same_as<bool>;
+	{ cp.write_failure() } -> detail::same_as<const char*>;
+	{ P::line_end_bytes } -> detail::same_as<const char* const&>;
 };
 // clang-format on
 

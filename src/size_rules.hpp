@@ -8,7 +8,7 @@
 
 namespace triunghi {
 
-struct size_reading {
+struct parsed_size {
 	bool have_number;  // else no digit stood where one was needed
 	std::int16_t n;    // the size, when there is a number
 };
@@ -43,7 +43,7 @@ constexpr int digit_value(int c, std::uint32_t base)
 // Digits accumulate modulo 2^32 and the low 16 bits become the size.
 // Reading stops before the first character that is not a digit of the base.
 template <typename Buffer>
-size_reading read_size_from(Buffer& sb)
+parsed_size parse_size(Buffer& sb)
 {
 	int c = sb.sgetc();
 	while (detail::is_blank(c))

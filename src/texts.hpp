@@ -6,7 +6,7 @@
 namespace triunghi::texts {
 
 // What every message to standard error starts with.
-inline constexpr const char* program = "triunghi: ";
+inline constexpr const char* message_prefix = "triunghi: ";
 inline constexpr const char* prompt = "Dati marimea triunghiului";
 inline constexpr const char* not_a_number = "se astepta un numar intreg";
 inline constexpr const char* too_large = "marimea cea mai mare este " TRIUNGHI_MAX_SIZE;

@@ -2,7 +2,7 @@
 
 namespace triunghi {
 
-void fill(table& a, std::int16_t n)
+void fill(triangle& a, std::int16_t n)
 {
 	// The zeros above the diagonal are read by the diagonal sums.
 	for (std::int16_t i = 1; i <= n; ++i)

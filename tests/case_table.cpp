@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
 	std::ofstream out(argv[3], std::ios::binary);
 	namespace t = triunghi::texts;
 	out << "{\n  \"texts\": {\n"
-		<< "    \"program\": " << quoted(t::program) << ",\n"
+		<< "    \"message_prefix\": " << quoted(t::message_prefix) << ",\n"
 		<< "    \"prompt\": " << quoted(t::prompt) << ",\n"
 		<< "    \"not_a_number\": " << quoted(t::not_a_number) << ",\n"
 		<< "    \"too_large\": " << quoted(t::too_large) << ",\n"

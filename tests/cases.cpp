@@ -58,7 +58,7 @@ std::vector<program_case> read_program_cases(const std::string& path)
 		if (expected.compare(0, listing.size(), listing) == 0)
 			c.size = std::stoi(expected.substr(listing.size()));
 		else if (expected == "too large")
-			c.message = std::string(triunghi::texts::program) + triunghi::texts::too_large;
+			c.message = std::string(triunghi::texts::message_prefix) + triunghi::texts::too_large;
 		else
 			c.message = expected;
 		cases.push_back(c);

@@ -15,7 +15,7 @@ namespace triunghi {
 class dos_system {
 public:
 	// DOS ends a line with CR LF, and nothing turns \n into it.
-	static constexpr const char* newline = "\r\n";
+	static constexpr const char* line_end_bytes = "\r\n";
 
 	dos_system();
 
@@ -23,11 +23,11 @@ public:
 	// smaller.
 	static transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 	{
-		return moved(dos::write(handle, bytes, static_cast<std::uint16_t>(count)));
+		return transfer_of(dos::write(handle, bytes, static_cast<std::uint16_t>(count)));
 	}
 	static transfer read_from(std::uint16_t handle, char* bytes, std::size_t count)
 	{
-		return moved(dos::read(handle, bytes, static_cast<std::uint16_t>(count)));
+		return transfer_of(dos::read(handle, bytes, static_cast<std::uint16_t>(count)));
 	}
 
 	static const char* reason(int code);
@@ -39,11 +39,11 @@ public:
 	static void clear_screen(output_stream<dos_system>& out);
 	[[nodiscard]] static bool takes_slash_help() { return true; }
 	// The text beside the program in its zip, named by the build.
-	[[nodiscard]] static const char* documentation() { return TRIUNGHI_ZIP_README; }
+	[[nodiscard]] static const char* further_reading() { return TRIUNGHI_ZIP_README; }
 
 private:
 	// DOS gives the count moved, or, when it failed, its error code.
-	static transfer moved(dos::result r)
+	static transfer transfer_of(dos::result r)
 	{
 		if (r.failed)
 			return {0, r.ax};

@@ -8,9 +8,9 @@ namespace {
 // at offset 0x80 of the PSP, the start of the program's own segment: a
 // length byte, then the text, ended by CR.
 struct command_line {
-	static constexpr int most = 8;
-	char text[128];              // NOLINT(modernize-avoid-c-arrays)
-	const char* argv[most + 1];  // NOLINT(modernize-avoid-c-arrays)
+	static constexpr int most_words = 8;
+	char text[128];                    // NOLINT(modernize-avoid-c-arrays)
+	const char* argv[most_words + 1];  // NOLINT(modernize-avoid-c-arrays)
 	int argc;
 };
 
@@ -28,7 +28,7 @@ void split(command_line& line)
 			in_word = false;
 			continue;
 		}
-		if (!in_word && line.argc < command_line::most)
+		if (!in_word && line.argc < command_line::most_words)
 			line.argv[line.argc++] = &line.text[k];
 		in_word = true;
 		line.text[k] = c;

@@ -42,7 +42,7 @@ template <std::size_t Size>
 constexpr refusal<Size> refusal_of(const char* message)
 {
 	refusal<Size> line{};
-	const char* const parts[] = {triunghi::texts::program, message, "\r\n"};  // NOLINT
+	const char* const parts[] = {triunghi::texts::message_prefix, message, "\r\n"};  // NOLINT
 	std::size_t at = 0;
 	for (const char* part : parts)
 		for (std::size_t k = 0; part[k] != '\0'; ++k)
@@ -52,7 +52,7 @@ constexpr refusal<Size> refusal_of(const char* message)
 
 constexpr std::size_t line_size(const char* message)
 {
-	return length(triunghi::texts::program) + length(message) + 2;
+	return length(triunghi::texts::message_prefix) + length(message) + 2;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace triunghi {
 
 class posix_system {
 public:
-	static constexpr const char* newline = "\n";
+	static constexpr const char* line_end_bytes = "\n";
 
 	posix_system();
 
@@ -27,7 +27,7 @@ public:
 	[[nodiscard]] bool error_is_output() const { return error_is_output_; }
 	static void clear_screen(output_stream<posix_system>& out);
 	[[nodiscard]] static bool takes_slash_help() { return false; }
-	[[nodiscard]] static const char* documentation() { return "man triunghi"; }
+	[[nodiscard]] static const char* further_reading() { return "man triunghi"; }
 
 private:
 	terminal_answers terminals_;

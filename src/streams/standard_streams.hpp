@@ -18,28 +18,28 @@ class standard_streams {
 public:
 	// Constant, whatever clang-tidy makes of a template's static member.
 	// NOLINTNEXTLINE(bugprone-dynamic-static-initializers)
-	static constexpr const char* newline = System::newline;
+	static constexpr const char* line_end_bytes = System::line_end_bytes;
 
 	output_stream<System>& out() { return out_; }
 
 	// Shows what was written, then reads the size.  Typed at the terminal,
 	// the rest of the line goes with it; from elsewhere, what was read past
 	// the number goes back, where it can.
-	size_read read_size()
+	read_result read_size()
 	{
 		// The prompt shows before the wait.
 		out_.flush();
-		size_reading r = read_size_from(in_);
+		parsed_size r = parse_size(in_);
 		if (is_terminal(stream::input))
 			in_.finish_line();
 		else
 			system_.give_back(in_.unread());
 		// A failed read before all, then no digit, else the size.
 		if (in_.failed())
-			return {reading::failed, 0, system_.reason(in_.error())};
+			return {read_outcome::failed, 0, system_.reason(in_.error())};
 		if (!r.have_number)
-			return {reading::no_number, 0, nullptr};
-		return {reading::number, r.n, nullptr};
+			return {read_outcome::no_number, 0, nullptr};
+		return {read_outcome::number, r.n, nullptr};
 	}
 
 	[[nodiscard]] bool is_terminal(stream s) const { return system_.is_terminal(s); }
@@ -54,7 +54,7 @@ public:
 	}
 
 	[[nodiscard]] bool takes_slash_help() const { return system_.takes_slash_help(); }
-	[[nodiscard]] const char* documentation() const { return system_.documentation(); }
+	[[nodiscard]] const char* further_reading() const { return system_.further_reading(); }
 
 	// One write; a report that cannot be written has nowhere else to go.
 	void write_message(const char* bytes, std::size_t size)
@@ -67,7 +67,7 @@ public:
 
 private:
 	System system_;
-	output_stream<System> out_{system_, output_handle, newline};
+	output_stream<System> out_{system_, output_handle, line_end_bytes};
 	input_buffer<System> in_{system_, input_handle};
 };
 

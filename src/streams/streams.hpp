@@ -38,9 +38,9 @@ public:
 template <typename System>
 class output_stream {
 public:
-	// newline is what ends a line on the handle.
-	output_stream(System& system, std::uint16_t handle, const char* newline)
-		: system_(system), handle_(handle), newline_(newline)
+	// line_end_bytes is what ends a line on the handle.
+	output_stream(System& system, std::uint16_t handle, const char* line_end_bytes)
+		: system_(system), handle_(handle), line_end_bytes_(line_end_bytes)
 	{}
 
 	// A line feed in the text ends a line as line_end does, without the
@@ -99,7 +99,7 @@ public:
 			return !failed_;
 		transfer t = (*system_).write_to(handle_, buffer_, count);
 		if (t.error != 0 || t.count < count)
-			fail(t.error);
+			record_failure(t.error);
 		return !failed_;
 	}
 
@@ -117,12 +117,12 @@ private:
 
 	void put_newline()
 	{
-		for (const char* c = newline_; *c != '\0'; ++c)
+		for (const char* c = line_end_bytes_; *c != '\0'; ++c)
 			put(*c);
 	}
 
 	// Nothing more is written once a write failed, and flush() tells.
-	void fail(int error)
+	void record_failure(int error)
 	{
 		if (!failed_)
 			error_ = error;
@@ -131,7 +131,7 @@ private:
 
 	[[no_unique_address]] system_link<System> system_;
 	std::uint16_t handle_;
-	const char* newline_;
+	const char* line_end_bytes_;
 	bool failed_ = false;
 	int error_ = 0;
 	// A count within the buffer: 16 bits, which DOS's code handles best.

@@ -37,8 +37,8 @@ struct transfer {
 template <typename S>
 concept handles = requires(S& s, std::uint16_t handle, const char* bytes, char* room,
                            std::size_t count) {
-	{ s.write_to(handle, bytes, count) } -> detail::is<transfer>;
-	{ s.read_from(handle, room, count) } -> detail::is<transfer>;
+	{ s.write_to(handle, bytes, count) } -> detail::same_as<transfer>;
+	{ s.read_from(handle, room, count) } -> detail::same_as<transfer>;
 };
 // clang-format on
 
@@ -46,7 +46,7 @@ template <typename System>
 class output_stream;
 
 // A system: its handles, and
-// newline: what ends a line on its output, a line feed where the system
+// line_end_bytes: what ends a line on its output, a line feed where the system
 // ends lines so or turns one into its own line end, else CR LF;
 // reason(error): the words for one of its error codes, or nullptr;
 // give_back(count): returns bytes read past the number to standard input
@@ -61,21 +61,21 @@ class output_stream;
 // out where the clearing is bytes, so that a failure to write them is the
 // stream's own;
 // takes_slash_help(): whether a sole /? asks for the help, as it does of
-// the system's commands; documentation(): where the help sends the reader
+// the system's commands; further_reading(): where the help sends the reader
 // for more.
 // clang-format off
 template <typename S>
 concept system = handles<S> &&
 	requires(S& s, const S& cs, std::size_t count, int error, stream which,
 	         output_stream<S>& out) {
-	{ S::newline } -> detail::is<const char* const&>;
-	{ cs.reason(error) } -> detail::is<const char*>;
+	{ S::line_end_bytes } -> detail::same_as<const char* const&>;
+	{ cs.reason(error) } -> detail::same_as<const char*>;
 	s.give_back(count);
-	{ cs.is_terminal(which) } -> detail::is<bool>;
-	{ cs.error_is_output() } -> detail::is<bool>;
+	{ cs.is_terminal(which) } -> detail::same_as<bool>;
+	{ cs.error_is_output() } -> detail::same_as<bool>;
 	s.clear_screen(out);
-	{ cs.takes_slash_help() } -> detail::is<bool>;
-	{ cs.documentation() } -> detail::is<const char*>;
+	{ cs.takes_slash_help() } -> detail::same_as<bool>;
+	{ cs.further_reading() } -> detail::same_as<const char*>;
 };
 // clang-format on
 

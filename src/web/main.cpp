@@ -1,12 +1,12 @@
 // triunghi in the browser: the dialogue, run by the page's script each time
-// the program starts, and the table of the last listing for its picture.
+// the program starts, and the triangle of the last listing for its picture.
 #include "dialogue.hpp"
 #include "triangle.hpp"
 #include "web_system.hpp"
 
 namespace {
 
-triunghi::table picture;     // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+triunghi::triangle picture;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 std::int16_t picture_n = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Where the stack is kept while the module waits for the typing.
@@ -27,8 +27,8 @@ __attribute__((export_name("run"))) int run()
 	// A listing was written when the program ended well after reading a
 	// size; the triangle it drew has rows when that size is positive.
 	picture_n = 0;
-	if (status == 0 && platform.size_read_last() > 0) {
-		picture_n = platform.size_read_last();
+	if (status == 0 && platform.last_size() > 0) {
+		picture_n = platform.last_size();
 		triunghi::fill(picture, picture_n);
 	}
 	return status;
@@ -40,7 +40,7 @@ __attribute__((export_name("picture_size"))) int picture_size()
 	return picture_n;
 }
 
-// The cell of row i and column j of the last listing's table, from 1; 0
+// The cell of row i and column j of the last listing's triangle, from 1; 0
 // outside it.
 __attribute__((export_name("cell"))) std::int32_t cell(int i, int j)
 {

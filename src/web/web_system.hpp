@@ -33,7 +33,7 @@ namespace triunghi {
 class web_system {
 public:
 	// xterm.js, like a terminal's own line discipline, wants CR LF.
-	static constexpr const char* newline = "\r\n";
+	static constexpr const char* line_end_bytes = "\r\n";
 
 	static transfer write_to(std::uint16_t handle, const char* bytes, std::size_t count)
 	{
@@ -54,7 +54,7 @@ public:
 	// writes it at an xterm.
 	static void clear_screen(output_stream<web_system>& out) { out << "\x1b[H\x1b[2J"; }
 	[[nodiscard]] static bool takes_slash_help() { return false; }
-	[[nodiscard]] static const char* documentation() { return "README.md"; }
+	[[nodiscard]] static const char* further_reading() { return "README.md"; }
 };
 
 static_assert(system<web_system>);
@@ -62,18 +62,18 @@ static_assert(system<web_system>);
 // The platform keeps the size read, for the picture.
 class web_platform : public standard_streams<web_system> {
 public:
-	size_read read_size()
+	read_result read_size()
 	{
-		size_read r = standard_streams::read_size();
-		size_read_ = r.outcome == reading::number ? r.n : std::int16_t{0};
+		read_result r = standard_streams::read_size();
+		last_size_ = r.outcome == read_outcome::number ? r.n : std::int16_t{0};
 		return r;
 	}
 
 	// The size read, or 0 when none was.
-	[[nodiscard]] std::int16_t size_read_last() const { return size_read_; }
+	[[nodiscard]] std::int16_t last_size() const { return last_size_; }
 
 private:
-	std::int16_t size_read_ = 0;
+	std::int16_t last_size_ = 0;
 };
 
 static_assert(platform<web_platform>);

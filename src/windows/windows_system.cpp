@@ -53,8 +53,8 @@ transfer windows_system::write_to(std::uint16_t handle, const char* bytes, std::
 {
 	std::size_t written = 0;
 	while (written < count) {
-		auto most = static_cast<unsigned>(std::min<std::size_t>(count - written, 1U << 16U));
-		int taken = _write(handle, bytes + written, most);
+		auto chunk = static_cast<unsigned>(std::min<std::size_t>(count - written, 1U << 16U));
+		int taken = _write(handle, bytes + written, chunk);
 		if (taken < 0)
 			return {written, errno};
 		if (taken == 0)

@@ -17,7 +17,7 @@ namespace triunghi {
 class windows_system {
 public:
 	// The C runtime turns a line feed into Windows' own CR LF.
-	static constexpr const char* newline = "\n";
+	static constexpr const char* line_end_bytes = "\n";
 
 	windows_system();
 
@@ -34,7 +34,7 @@ public:
 	static void clear_screen(output_stream<windows_system>& out);
 	[[nodiscard]] static bool takes_slash_help() { return true; }
 	// The text beside the executable in its zip, named by the build.
-	[[nodiscard]] static const char* documentation() { return TRIUNGHI_ZIP_README; }
+	[[nodiscard]] static const char* further_reading() { return TRIUNGHI_ZIP_README; }
 
 private:
 	terminal_answers terminals_;

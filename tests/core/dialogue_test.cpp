@@ -17,12 +17,12 @@
 namespace {
 
 using triunghi::max_size;
-using triunghi::reading;
+using triunghi::read_outcome;
 using triunghi::stream;
 
 // The message for a size above the largest, as the program states it.
 const std::string too_large =
-	std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n";
+	std::string(triunghi::texts::message_prefix) + triunghi::texts::too_large + "\n";
 
 // What the dialogue did, in the order it did it.
 struct journal {
@@ -51,7 +51,7 @@ struct journal {
 };
 
 struct fake_platform {
-	static constexpr const char* newline = "\n";
+	static constexpr const char* line_end_bytes = "\n";
 
 	// The answers the test chooses.
 	bool terminal[3] = {false, false, false};  // NOLINT(modernize-avoid-c-arrays)
@@ -59,7 +59,7 @@ struct fake_platform {
 	bool error_output = false;
 	bool slash_help = false;
 	const char* docs = "man triunghi";
-	reading outcome = reading::number;
+	read_outcome outcome = read_outcome::number;
 	std::int16_t size = 3;
 	bool flushed = true;
 	const char* read_reason = nullptr;
@@ -68,18 +68,18 @@ struct fake_platform {
 	journal log;
 
 	journal& out() { return log; }
-	triunghi::size_read read_size()
+	triunghi::read_result read_size()
 	{
 		log.text += "<read>";
-		return {outcome, outcome == reading::number ? size : std::int16_t{0},
-		        outcome == reading::failed ? read_reason : nullptr};
+		return {outcome, outcome == read_outcome::number ? size : std::int16_t{0},
+		        outcome == read_outcome::failed ? read_reason : nullptr};
 	}
 	[[nodiscard]] bool is_terminal(stream s) const { return terminal[static_cast<int>(s)]; }
 	[[nodiscard]] bool echo_ended_line() const { return echo_ended; }
 	[[nodiscard]] bool error_is_output() const { return error_output; }
 	void clear_screen() { log.text += "<clear>"; }
 	[[nodiscard]] bool takes_slash_help() const { return slash_help; }
-	[[nodiscard]] const char* documentation() const { return docs; }
+	[[nodiscard]] const char* further_reading() const { return docs; }
 	void write_message(const char* bytes, std::size_t count)
 	{
 		log.text += "<error>" + std::string(bytes, count) + "</error>";
@@ -160,23 +160,23 @@ TEST(Dialogue, IgnoresAnyOtherCommandLine)
 TEST(Dialogue, FollowsTheOutcomeOfTheRead)
 {
 	struct {
-		reading outcome;
+		read_outcome outcome;
 		std::int16_t size;
 		const char* reason;
 		std::string after;
 		int status;
 	} const reads[] = {
-		{reading::number, max_size, nullptr, listing(max_size) + "<flush>", 0},
-		{reading::number, 1, nullptr, listing(1) + "<flush>", 0},
-		{reading::number, 0, nullptr, "1=Fibo(1)\n<flush>", 0},
-		{reading::number, -32768, nullptr, "1=Fibo(1)\n<flush>", 0},
-		{reading::number, max_size + 1, nullptr, "<error>" + too_large + "</error>", 1},
-		{reading::number, 32767, nullptr, "<error>" + too_large + "</error>", 1},
-		{reading::no_number, 0, nullptr, "<error>triunghi: se astepta un numar intreg\n</error>",
-	     1},
-		{reading::failed, 0, "Input/output error",
+		{read_outcome::number, max_size, nullptr, listing(max_size) + "<flush>", 0},
+		{read_outcome::number, 1, nullptr, listing(1) + "<flush>", 0},
+		{read_outcome::number, 0, nullptr, "1=Fibo(1)\n<flush>", 0},
+		{read_outcome::number, -32768, nullptr, "1=Fibo(1)\n<flush>", 0},
+		{read_outcome::number, max_size + 1, nullptr, "<error>" + too_large + "</error>", 1},
+		{read_outcome::number, 32767, nullptr, "<error>" + too_large + "</error>", 1},
+		{read_outcome::no_number, 0, nullptr,
+	     "<error>triunghi: se astepta un numar intreg\n</error>", 1},
+		{read_outcome::failed, 0, "Input/output error",
 	     "<error>triunghi: eroare la citire: Input/output error\n</error>", 1},
-		{reading::failed, 0, nullptr, "<error>triunghi: eroare la citire\n</error>", 1},
+		{read_outcome::failed, 0, nullptr, "<error>triunghi: eroare la citire\n</error>", 1},
 	};
 	for (const auto& r : reads) {
 		SCOPED_TRACE(r.after);
@@ -229,8 +229,8 @@ TEST(Dialogue, StartsALineWhereTheCursorStandsAfterText)
 				return !p.echo_ended;
 			return s == stream::error && p.terminal[1];
 		};
-		EXPECT_EQ(triunghi::needs_line(p, stream::output), after_text(stream::output));
-		EXPECT_EQ(triunghi::needs_line(p, stream::error), after_text(stream::error));
+		EXPECT_EQ(triunghi::needs_own_line(p, stream::output), after_text(stream::output));
+		EXPECT_EQ(triunghi::needs_own_line(p, stream::error), after_text(stream::error));
 
 		fake_platform listed = p;
 		EXPECT_EQ(run(listed, {}), 0);
@@ -252,23 +252,27 @@ TEST(Dialogue, StartsALineWhereTheCursorStandsAfterText)
 TEST(FailureLine, CutsAReasonLongerThanItsRoomAndStillEndsTheLine)
 {
 	const std::string start = "triunghi: eroare la scriere: ";
-	for (const char* newline : {"\n", "\r\n"}) {
-		for (bool new_line : {false, true}) {
-			SCOPED_TRACE(newline);
-			SCOPED_TRACE(new_line);
-			const std::string lead = new_line ? newline : "";
+	for (const char* line_end_bytes : {"\n", "\r\n"}) {
+		for (bool own_line : {false, true}) {
+			SCOPED_TRACE(line_end_bytes);
+			SCOPED_TRACE(own_line);
+			const std::string lead = own_line ? line_end_bytes : "";
 			const std::string fits(200, 'r');
-			triunghi::failure_line whole(newline, "eroare la scriere", fits.c_str(), new_line);
+			triunghi::failure_line whole(line_end_bytes, "eroare la scriere", fits.c_str(),
+			                             own_line);
 			EXPECT_EQ(std::string(whole.data(), whole.size()),
-			          std::string(lead).append(start).append(fits).append(newline));
+			          std::string(lead).append(start).append(fits).append(line_end_bytes));
 
 			const std::string long_reason(1000, 'r');
-			triunghi::failure_line cut(newline, "eroare la scriere", long_reason.c_str(), new_line);
+			triunghi::failure_line cut(line_end_bytes, "eroare la scriere", long_reason.c_str(),
+			                           own_line);
 			const std::string line(cut.data(), cut.size());
 			EXPECT_EQ(line.size(), 240U);
 			EXPECT_EQ(line.rfind(std::string(lead).append(start).append("rrr"), 0), 0U);
-			EXPECT_EQ(line.substr(line.size() - std::string(newline).size()), newline);
-			EXPECT_EQ(line.find('r', line.size() - std::string(newline).size()), std::string::npos);
+			EXPECT_EQ(line.substr(line.size() - std::string(line_end_bytes).size()),
+			          line_end_bytes);
+			EXPECT_EQ(line.find('r', line.size() - std::string(line_end_bytes).size()),
+			          std::string::npos);
 		}
 	}
 	triunghi::failure_line plain("\n", "se astepta un numar intreg", nullptr, false);

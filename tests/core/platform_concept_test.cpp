@@ -14,7 +14,7 @@
 namespace {
 
 using triunghi::line_end_t;
-using triunghi::size_read;
+using triunghi::read_result;
 using triunghi::stream;
 
 // What out() gives: a stream of the listings, or one that takes no line end.
@@ -37,35 +37,35 @@ enum member : unsigned {
 	error_is_output = 1U << 4U,
 	clear_screen = 1U << 5U,
 	takes_slash_help = 1U << 6U,
-	documentation = 1U << 7U,
+	further_reading = 1U << 7U,
 	write_message = 1U << 8U,
 	flush_output = 1U << 9U,
 	write_failure = 1U << 10U,
-	newline = 1U << 11U,
+	line_end_bytes = 1U << 11U,
 };
 
-// newline, as a platform gives it, or missing, or of another type.
+// line_end_bytes, as a platform gives it, or missing, or of another type.
 template <bool Missing, bool Wrong>
-struct newline_of {
-	static constexpr const char* newline = "\n";
+struct line_end_of {
+	static constexpr const char* line_end_bytes = "\n";
 };
 template <bool Wrong>
-struct newline_of<true, Wrong> {};
+struct line_end_of<true, Wrong> {};
 template <>
-struct newline_of<false, true> {
-	static constexpr int newline = 0;
+struct line_end_of<false, true> {
+	static constexpr int line_end_bytes = 0;
 };
 
 // A platform with every member, but those of Missing, which it lacks, and
 // those of Wrong, whose type is another.
 template <unsigned Missing, unsigned Wrong = 0>
-struct sample : newline_of<(Missing & newline) != 0, (Wrong & newline) != 0> {
+struct sample : line_end_of<(Missing & line_end_bytes) != 0, (Wrong & line_end_bytes) != 0> {
 	static constexpr bool has(unsigned m) { return (Missing & m) == 0 && (Wrong & m) == 0; }
 	static constexpr bool bad(unsigned m) { return (Wrong & m) != 0; }
 
 	listing_stream& out() requires(has(member::out)) { return stream_; }
 	endless_stream& out() requires(bad(member::out)) { return endless_; }
-	size_read read_size() requires(has(member::read_size)) { return {}; }
+	read_result read_size() requires(has(member::read_size)) { return {}; }
 	int read_size() requires(bad(member::read_size)) { return 0; }
 	[[nodiscard]] bool is_terminal(stream /*s*/) const requires(has(member::is_terminal))
 	{
@@ -92,11 +92,11 @@ struct sample : newline_of<(Missing & newline) != 0, (Wrong & newline) != 0> {
 		return false;
 	}
 	[[nodiscard]] int takes_slash_help() const requires(bad(member::takes_slash_help)) { return 0; }
-	[[nodiscard]] const char* documentation() const requires(has(member::documentation))
+	[[nodiscard]] const char* further_reading() const requires(has(member::further_reading))
 	{
 		return "";
 	}
-	[[nodiscard]] int documentation() const requires(bad(member::documentation)) { return 0; }
+	[[nodiscard]] int further_reading() const requires(bad(member::further_reading)) { return 0; }
 	void write_message(const char* /*bytes*/,
 	                   std::size_t /*size*/) requires(has(member::write_message))
 	{}
@@ -120,7 +120,7 @@ constexpr unsigned every = (1U << 12U) - 1;
 template <unsigned M>
 constexpr bool each_refused()
 {
-	if constexpr (M > newline) {
+	if constexpr (M > line_end_bytes) {
 		return true;
 	} else {
 		return !triunghi::platform<sample<M>> && !triunghi::platform<sample<0, M>> &&
@@ -147,7 +147,7 @@ using triunghi::transfer;
 enum part : unsigned {
 	write_to = 1U << 0U,
 	read_from = 1U << 1U,
-	system_newline = 1U << 2U,
+	system_line_end = 1U << 2U,
 	reason = 1U << 3U,
 	give_back = 1U << 4U,
 	terminal = 1U << 5U,
@@ -160,7 +160,8 @@ enum part : unsigned {
 // A system with every member, but those of Missing, which it lacks, and
 // those of Wrong, whose type is another.
 template <unsigned Missing, unsigned Wrong = 0>
-struct sample_system : newline_of<(Missing & system_newline) != 0, (Wrong & system_newline) != 0> {
+struct sample_system
+	: line_end_of<(Missing & system_line_end) != 0, (Wrong & system_line_end) != 0> {
 	static constexpr bool has(unsigned m) { return (Missing & m) == 0 && (Wrong & m) == 0; }
 	static constexpr bool bad(unsigned m) { return (Wrong & m) != 0; }
 
@@ -202,8 +203,8 @@ struct sample_system : newline_of<(Missing & system_newline) != 0, (Wrong & syst
 	void clear_screen() requires(bad(part::clearing)) {}
 	[[nodiscard]] bool takes_slash_help() const requires(has(part::slash_help)) { return false; }
 	[[nodiscard]] int takes_slash_help() const requires(bad(part::slash_help)) { return 0; }
-	[[nodiscard]] const char* documentation() const requires(has(part::manual)) { return ""; }
-	[[nodiscard]] int documentation() const requires(bad(part::manual)) { return 0; }
+	[[nodiscard]] const char* further_reading() const requires(has(part::manual)) { return ""; }
+	[[nodiscard]] int further_reading() const requires(bad(part::manual)) { return 0; }
 };
 
 constexpr unsigned every_part = (1U << 10U) - 1;

@@ -9,17 +9,17 @@
 
 namespace {
 
-using triunghi::read_size_from;
+using triunghi::parse_size;
 
-struct reading {
+struct parse_case {
 	std::string input;
-	std::optional<std::int16_t> size;  // nothing: the read must fail
+	std::optional<std::int16_t> size;  // nothing: no number is found
 	std::string unread;
 };
 
 // One case a line, which clang-format would spread over several.
 // clang-format off
-const reading readings[] = {
+const parse_case cases[] = {
 	{"5", 5, ""},
 	{"5\n", 5, "\n"},
 	{"\n\n+3\n", 3, "\n"},
@@ -87,12 +87,12 @@ const reading readings[] = {
 };
 // clang-format on
 
-TEST(ReadSize, FollowsTheTableOfInputs)
+TEST(ParseSize, FollowsTheTableOfInputs)
 {
-	for (const auto& r : readings) {
+	for (const auto& r : cases) {
 		SCOPED_TRACE(testing::PrintToString(r.input));
 		std::stringbuf in(r.input);
-		triunghi::size_reading got = read_size_from(in);
+		triunghi::parsed_size got = parse_size(in);
 		EXPECT_EQ(got.have_number, r.size.has_value());
 		if (got.have_number && r.size) {
 			EXPECT_EQ(got.n, *r.size);

@@ -28,9 +28,9 @@ std::int32_t leftover(int i, int j)
 	return 0x5a5a0000 + 100 * i + j;
 }
 
-// A table full of leftovers, as a local of main has before the fill.
-struct dirty_table : testing::Test {
-	table a;
+// A triangle full of leftovers, as a local of main has before the fill.
+struct dirty_triangle : testing::Test {
+	triangle a;
 	void SetUp() override
 	{
 		for (int i = 0; i < 20; ++i)
@@ -39,7 +39,7 @@ struct dirty_table : testing::Test {
 	}
 };
 
-TEST_F(dirty_table, FillGivesBinomialsAndZerosAboveTheDiagonal)
+TEST_F(dirty_triangle, FillGivesBinomialsAndZerosAboveTheDiagonal)
 {
 	fill(a, max_size);
 	for (int i = 1; i <= max_size; ++i)
@@ -50,7 +50,7 @@ TEST_F(dirty_table, FillGivesBinomialsAndZerosAboveTheDiagonal)
 	EXPECT_EQ(a[19][10], 48620);
 }
 
-TEST_F(dirty_table, FillTouchesOnlyTheSquareOfItsSize)
+TEST_F(dirty_triangle, FillTouchesOnlyTheSquareOfItsSize)
 {
 	fill(a, 4);
 	for (int i = 0; i < 20; ++i)
@@ -60,7 +60,7 @@ TEST_F(dirty_table, FillTouchesOnlyTheSquareOfItsSize)
 			}
 }
 
-TEST_F(dirty_table, NoSizeAtAllLeavesTheTableAlone)
+TEST_F(dirty_triangle, NoSizeAtAllLeavesTheTableAlone)
 {
 	for (std::int16_t n : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{-32768}}) {
 		fill(a, n);
@@ -74,7 +74,7 @@ TEST_F(dirty_table, NoSizeAtAllLeavesTheTableAlone)
 			ASSERT_EQ(a[i][j], leftover(i, j));
 }
 
-TEST_F(dirty_table, TriangleRowsEndInTwoBlanks)
+TEST_F(dirty_triangle, TriangleRowsEndInTwoBlanks)
 {
 	fill(a, 6);
 	std::ostringstream out;
@@ -90,7 +90,7 @@ TEST_F(dirty_table, TriangleRowsEndInTwoBlanks)
 
 // Each diagonal starts in row 1 above the diagonal, so the sums are right
 // only if the fill cleared those entries.
-TEST_F(dirty_table, DiagonalSumsAreTheFibonacciNumbers)
+TEST_F(dirty_triangle, DiagonalSumsAreTheFibonacciNumbers)
 {
 	fill(a, max_size);
 	std::ostringstream out;
@@ -112,7 +112,7 @@ struct flush_recorder : std::stringbuf {
 
 // Every line is flushed as it ends, and nothing else is: each flush comes
 // right after a line end, and there is one for every line.
-TEST_F(dirty_table, EveryLineIsFlushedWhenItEnds)
+TEST_F(dirty_triangle, EveryLineIsFlushedWhenItEnds)
 {
 	fill(a, 6);
 	flush_recorder buf;

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	outcome want = expected(input);
 
 	std::stringbuf in(input);
-	triunghi::size_reading got = triunghi::read_size_from(in);
+	triunghi::parsed_size got = triunghi::parse_size(in);
 	if (got.have_number != want.size.has_value() || (got.have_number && got.n != *want.size) ||
 	    unread(in) != want.unread)
 		std::abort();

@@ -21,7 +21,7 @@ extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace {
 
-[[noreturn]] void fail(const char* what)
+[[noreturn]] void throw_system_error(const char* what)
 {
 	throw std::system_error(errno, std::generic_category(), what);
 }
@@ -29,7 +29,7 @@ namespace {
 void make_pipe(int fds[2])
 {
 	if (pipe2(fds, O_CLOEXEC) != 0)
-		fail("pipe2");
+		throw_system_error("pipe2");
 }
 
 bool starts_with(const char* s, const char* prefix)
@@ -113,7 +113,7 @@ void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, 
 	case channel::plain_pipe:
 		if (fd == STDERR_FILENO && c != channel::plain_pipe) {
 			if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
-				fail("socketpair");
+				throw_system_error("socketpair");
 		} else {
 			make_pipe(ends);
 		}
@@ -153,11 +153,11 @@ int file_holding(const std::string& bytes)
 	char name[] = "/tmp/triunghi-input-XXXXXX";
 	int fd = mkostemp(name, O_CLOEXEC);
 	if (fd < 0)
-		fail("mkostemp");
+		throw_system_error("mkostemp");
 	unlink(name);
 	if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
 	    lseek(fd, 0, SEEK_SET) != 0)
-		fail("writing the input file");
+		throw_system_error("writing the input file");
 	return fd;
 }
 
@@ -168,7 +168,7 @@ void order_by_inode(int& out_file, int& err_file, bool output_lower)
 	struct stat out {};
 	struct stat err {};
 	if (fstat(out_file, &out) != 0 || fstat(err_file, &err) != 0)
-		fail("fstat");
+		throw_system_error("fstat");
 	if ((out.st_ino < err.st_ino) != output_lower)
 		std::swap(out_file, err_file);
 }
@@ -177,7 +177,7 @@ spawned start(const std::string& path, const launch& how)
 {
 	// The program may stop reading its input.
 	if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
-		fail("signal");
+		throw_system_error("signal");
 
 	spawned s;
 	int slave = -1;
@@ -191,7 +191,7 @@ spawned start(const std::string& path, const launch& how)
 	if (terminal || stopped) {
 		winsize size{24, 80, 0, 0};
 		if (openpty(&s.master, &slave, nullptr, nullptr, &size) != 0)
-			fail("openpty");
+			throw_system_error("openpty");
 		fcntl(s.master, F_SETFD, FD_CLOEXEC);
 		fcntl(slave, F_SETFD, FD_CLOEXEC);
 		if (stopped)
@@ -244,7 +244,7 @@ spawned start(const std::string& path, const launch& how)
 		close(slave);
 	if (rc != 0) {
 		errno = rc;
-		fail("posix_spawn");
+		throw_system_error("posix_spawn");
 	}
 	if (how.out == channel::broken) {
 		close(s.out);
@@ -302,7 +302,7 @@ bool type_at_prompt(int master, const launch& how, const run_result& r)
 	if (visible && shown.find("triunghiului") == std::string::npos)
 		return false;
 	if (write(master, how.input.data(), how.input.size()) != static_cast<ssize_t>(how.input.size()))
-		fail("typing");
+		throw_system_error("typing");
 	return true;
 }
 
@@ -318,7 +318,7 @@ void wait_ready(std::array<pollfd, 4>& fds, const spawned& s, const run_result& 
 			throw std::runtime_error("the program hung; screen so far: " + r.screen);
 		}
 		if (errno != EINTR)
-			fail("poll");
+			throw_system_error("poll");
 	}
 }
 
@@ -369,7 +369,7 @@ run_result run_program(const std::string& path, const launch& how)
 	int status;
 	while (waitpid(s.pid, &status, 0) < 0)
 		if (errno != EINTR)
-			fail("waitpid");
+			throw_system_error("waitpid");
 	if (WIFEXITED(status))
 		r.status = WEXITSTATUS(status);
 	if (WIFSIGNALED(status))

@@ -23,7 +23,7 @@ const std::string program = TRIUNGHI_BINARY;
 const std::string prompt = triunghi::texts::prompt;
 // The message for a size above the largest, as the program states it.
 const std::string too_large =
-	std::string(triunghi::texts::program) + triunghi::texts::too_large + "\n";
+	std::string(triunghi::texts::message_prefix) + triunghi::texts::too_large + "\n";
 // The largest size, and the smallest above it, typed.
 const std::string largest_typed = std::to_string(triunghi::max_size) + "\n";
 const std::string above_largest_typed = std::to_string(triunghi::max_size + 1) + "\n";

@@ -77,11 +77,11 @@ auto handle(int fd)
 // before a line end or a flush, and each line end sends its line.
 TEST(OutputStream, WritesTextAndNumbersAndSendsEachLineAtItsEnd)
 {
-	for (const char* newline : {"\n", "\r\n"}) {
-		SCOPED_TRACE(newline);
-		const std::string nl = newline;
+	for (const char* line_end_bytes : {"\n", "\r\n"}) {
+		SCOPED_TRACE(line_end_bytes);
+		const std::string nl = line_end_bytes;
 		pipe_ends p;
-		output_stream out(posix, handle(p.write), newline);
+		output_stream out(posix, handle(p.write), line_end_bytes);
 		out << "a\nb " << std::int32_t{-2147483647 - 1} << " " << std::int32_t{0} << " "
 			<< std::int16_t{48} << std::int32_t{2147483647} << " " << std::int16_t{-24310};
 		EXPECT_EQ(p.taken(), "");

@@ -23,9 +23,10 @@ const std::string vt100_clear = "\033[H\033[J" + std::string(213, '\0');
 const std::string padded_clear = "\033[H\033[J" + std::string(409, '\0');
 // The program's own words, as it states them.
 const std::string prompt = triunghi::texts::prompt;
-const std::string too_large = std::string(triunghi::texts::program) + triunghi::texts::too_large;
+const std::string too_large =
+	std::string(triunghi::texts::message_prefix) + triunghi::texts::too_large;
 const std::string not_a_number =
-	std::string(triunghi::texts::program) + triunghi::texts::not_a_number;
+	std::string(triunghi::texts::message_prefix) + triunghi::texts::not_a_number;
 
 // The listings of size 3 with the line ends a terminal shows.
 const std::string rows_on_terminal =
