@@ -1,6 +1,5 @@
 #include "posix_system.hpp"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -102,20 +101,16 @@ transfer posix_system::write_to(std::uint16_t handle, const char* bytes, std::si
 	return {0, errno};
 }
 
-// Read into a buffer whose size the compiler sees at the call, so that the
-// C library checks count against it as the program runs (_FORTIFY_SOURCE's
-// __read_chk): the streams read a chunk_size at a time.  Only an
-// interrupted read is made again.
+// Reads straight into the streams' buffer.  Only an interrupted read is
+// made again.
 transfer posix_system::read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
-	static std::array<char, chunk_size> chunk;
 	ssize_t got;
 	do
-		got = read(handle, chunk.data(), count);
+		got = read(handle, bytes, count);
 	while (got < 0 && errno == EINTR);
 	if (got < 0)
 		return {0, errno};
-	std::memcpy(bytes, chunk.data(), static_cast<std::size_t>(got));
 	return {static_cast<std::size_t>(got), 0};
 }
 
