@@ -1,0 +1,62 @@
+# cmake -DCI=.ci/run -DCONTROL=debian/control -DFILES=a;b -P package_list_check.cmake:
+# the packages CI installs, the packages= list of .ci/run, are the one
+# list: every package that FILES tell the reader to apt-get install, and
+# every build-dependency of the Debian package, is on it.
+cmake_minimum_required(VERSION 3.25)
+file(READ "${CI}" ci)
+if(NOT ci MATCHES "\npackages=\\(([^)]*)\\)")
+	message(FATAL_ERROR "${CI} has no packages=(...) list")
+endif()
+string(REGEX REPLACE "[ \t\n]+" ";" listed "${CMAKE_MATCH_1}")
+list(REMOVE_ITEM listed "")
+# Node.js and npm, which CI takes from Debian only where the machine has
+# none, and git, which made the clone CI runs in.
+list(APPEND listed nodejs npm git)
+
+function(expect_listed package where)
+	string(REGEX REPLACE ":[a-z0-9]+$" "" name "${package}")
+	if(NOT name IN_LIST listed)
+		message(SEND_ERROR "${where} names ${package}, which ${CI} does not install")
+	endif()
+endfunction()
+
+# Each apt-get install, on its line or, in text, up to its closing backtick
+# on the next.
+foreach(file IN LISTS FILES)
+	file(STRINGS "${file}" lines)
+	set(open "")
+	foreach(line IN LISTS lines)
+		if(open)
+			string(FIND "${line}" "`" end)
+			string(SUBSTRING "${line}" 0 ${end} words)
+			set(open "")
+		elseif(line MATCHES "apt-get install ([^`]*)(`?)")
+			set(words "${CMAKE_MATCH_1}")
+			set(closed "${CMAKE_MATCH_2}")
+			if(NOT closed AND line MATCHES "`[^`]*apt-get install")
+				set(open ON)
+			endif()
+		else()
+			continue()
+		endif()
+		string(REGEX REPLACE "[ \t]+" ";" words "${words}")
+		foreach(word IN LISTS words)
+			string(REGEX REPLACE "[),.;]+$" "" word "${word}")
+			if(word MATCHES "^[a-z0-9][a-z0-9.+-]*(:[a-z0-9]+)?$")
+				expect_listed("${word}" "${file}")
+			endif()
+		endforeach()
+	endforeach()
+endforeach()
+
+if(CONTROL)
+	file(READ "${CONTROL}" control)
+	string(REGEX MATCH "\nBuild-Depends:([^\n]*(\n [^\n]*)*)" depends "${control}")
+	string(REGEX MATCHALL "\n ([a-z0-9][a-z0-9.+-]*)" names "${CMAKE_MATCH_1}")
+	foreach(name IN LISTS names)
+		string(STRIP "${name}" name)
+		string(REGEX REPLACE "-compat$" "" name "${name}")
+		expect_listed("${name}" "${CONTROL}")
+	endforeach()
+endif()
+message(STATUS "CI installs every package the texts and debian/control name")
