@@ -406,3 +406,15 @@ std::optional<std::string> no_terminal()
 	close(slave);
 	return std::nullopt;
 }
+
+std::vector<std::string> injecting(const std::string& call, const std::string& inject,
+                                   const std::string& program, const std::vector<std::string>& args,
+                                   const std::string& path)
+{
+	std::vector<std::string> all = {"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0"};
+	if (!path.empty())
+		all.insert(all.end(), {"-e", "quiet=path-resolution", "-P", path});
+	all.insert(all.end(), {"-e", "trace=" + call, "-e", "inject=" + call + ":" + inject, program});
+	all.insert(all.end(), args.begin(), args.end());
+	return all;
+}

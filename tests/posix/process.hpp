@@ -49,6 +49,17 @@ struct run_result {
 
 run_result run_program(const std::string& path, const launch& how);
 
+// The arguments that run program, then args, under strace with a fault
+// injected into the calls named call: inject is what follows
+// "inject=CALL:" (error=EIO:when=2, retval=0:when=1..401).  Only the calls
+// on path are traced where path is given.  strace's own report goes
+// nowhere, and LeakSanitizer, which cannot work under ptrace, is off for
+// the program.
+std::vector<std::string> injecting(const std::string& call, const std::string& inject,
+                                   const std::string& program,
+                                   const std::vector<std::string>& args = {},
+                                   const std::string& path = "");
+
 // Why no pseudo-terminal can be opened here (a chroot without /dev/pts, a
 // container without ptys), or nothing when one can.
 std::optional<std::string> no_terminal();

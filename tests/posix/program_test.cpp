@@ -272,12 +272,10 @@ TEST(Program, KeepsWhatWentBeforeAFailedWrite)
 	for (const auto& c : cases) {
 		for (channel out : {channel::file, channel::pipe}) {
 			SCOPED_TRACE(std::string(c.what) + (out == channel::file ? ", a file" : ", a pipe"));
-			std::vector<std::string> args = {
-				"-o",   "/dev/null",   "-E", "ASAN_OPTIONS=detect_leaks=0",
-				"-e",   "trace=write", "-e", "inject=write:" + c.inject,
-				program};
-			args.insert(args.end(), c.args.begin(), c.args.end());
-			run_result r = run_program(strace, {.args = args, .input = "5\n", .out = out});
+			run_result r =
+				run_program(strace, {.args = injecting("write", c.inject, program, c.args),
+			                         .input = "5\n",
+			                         .out = out});
 			EXPECT_EQ(r.out, c.kept);
 			EXPECT_EQ(r.err, c.message);
 			EXPECT_EQ(r.status, 1);

@@ -275,17 +275,14 @@ TEST_F(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 	};
 	for (const auto& f : faults) {
 		SCOPED_TRACE(f.error);
-		// LeakSanitizer cannot work under ptrace: the sanitizer build's
-		// leak check is off for these runs alone.
 		run_result r = run_program(
-			strace, {.args = {"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
-		                      "quiet=path-resolution", "-P", "/dev/stdin", "-e", "trace=read", "-e",
-		                      "inject=read:error=" + f.error + ":when=1", program},
-		             .input = f.typed,
-		             .in = tty,
-		             .out = pipe,
-		             .err = pipe,
-		             .term = "xterm"});
+			strace,
+			{.args = injecting("read", "error=" + f.error + ":when=1", program, {}, "/dev/stdin"),
+		     .input = f.typed,
+		     .in = tty,
+		     .out = pipe,
+		     .err = pipe,
+		     .term = "xterm"});
 		EXPECT_EQ(r.out, f.out);
 		EXPECT_EQ(r.err, f.err);
 		EXPECT_EQ(r.status, f.status);
@@ -315,15 +312,13 @@ TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 	const std::string strace = TRIUNGHI_STRACE;
 	if (strace.empty())
 		GTEST_SKIP() << "strace is not installed";
-	run_result r =
-		run_program(strace, {.args = {"-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
-	                                  "quiet=path-resolution", "-P", "/dev/stdout", "-e",
-	                                  "trace=write", "-e", "inject=write:retval=0:when=1", program},
-	                         .input = "3\n",
-	                         .in = pipe,
-	                         .out = tty,
-	                         .err = pipe,
-	                         .term = "formfeed"});
+	run_result r = run_program(
+		strace, {.args = injecting("write", "retval=0:when=1", program, {}, "/dev/stdout"),
+	             .input = "3\n",
+	             .in = pipe,
+	             .out = tty,
+	             .err = pipe,
+	             .term = "formfeed"});
 	EXPECT_EQ(r.err, "triunghi: eroare la scriere\n");
 	EXPECT_EQ(r.status, 1);
 }
@@ -371,29 +366,16 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 		for (const auto& error : errors) {
 			SCOPED_TRACE(run.what);
 			SCOPED_TRACE(error.name);
-			std::vector<std::string> args = {
-				"-o",
-				"/dev/null",
-				"-E",
-				"ASAN_OPTIONS=detect_leaks=0",
-				"-e",
-				"quiet=path-resolution",
-				"-P",
-				"/dev/stdout",
-				"-e",
-				"trace=write",
-				"-e",
-				"inject=write:" + error.inject + std::to_string(run.write) +
-					(error.inject.starts_with("retval") ? ".." + std::to_string(run.write + 400)
-			                                            : ""),
-				program};
-			args.insert(args.end(), run.args.begin(), run.args.end());
-			run_result r = run_program(strace, {.args = args,
-			                                    .input = "3\n",
-			                                    .in = run.in,
-			                                    .out = tty,
-			                                    .err = pipe,
-			                                    .term = "xterm"});
+			const std::string inject =
+				error.inject + std::to_string(run.write) +
+				(error.inject.starts_with("retval") ? ".." + std::to_string(run.write + 400) : "");
+			run_result r = run_program(
+				strace, {.args = injecting("write", inject, program, run.args, "/dev/stdout"),
+			             .input = "3\n",
+			             .in = run.in,
+			             .out = tty,
+			             .err = pipe,
+			             .term = "xterm"});
 			EXPECT_EQ(r.err, error.message);
 			EXPECT_EQ(r.status, 1);
 		}
