@@ -98,8 +98,11 @@ public:
 		if (failed_ || count == 0)
 			return !failed_;
 		transfer t = (*system_).write_to(handle_, buffer_, count);
-		if (t.error != 0 || t.count < count)
-			record_failure(t.error);
+		if (t.error != 0 || t.count < count) {
+			// Nothing more is written once a write failed, and this tells.
+			failed_ = true;
+			error_ = t.error;
+		}
 		return !failed_;
 	}
 
@@ -119,14 +122,6 @@ private:
 	{
 		for (const char* c = line_end_bytes_; *c != '\0'; ++c)
 			put(*c);
-	}
-
-	// Nothing more is written once a write failed, and flush() tells.
-	void record_failure(int error)
-	{
-		if (!failed_)
-			error_ = error;
-		failed_ = true;
 	}
 
 	[[no_unique_address]] system_link<System> system_;
