@@ -46,15 +46,15 @@ template <typename System>
 class output_stream;
 
 // A system: its handles, and
-// line_end_bytes: what ends a line on its output, a line feed where the system
-// ends lines so or turns one into its own line end, else CR LF;
+// line_end_bytes: what ends a line on its output, a line feed where the
+// system ends lines so or turns one into its own line end, else CR LF;
 // reason(error): the words for one of its error codes, or nullptr;
 // give_back(count): returns bytes read past the number to standard input
 // when it is a regular file, where the system can, so that the next
 // reader starts with them;
-// is_terminal(s): whether a standard stream is the terminal, asked of the
-// system once, before anything is written, so that no later question can
-// disturb what a failed write left behind;
+// is_terminal(s): whether a standard stream is the terminal, which the
+// system asks once, as it is made, before anything is written, so that no
+// later question can disturb what a failed write left behind;
 // error_is_output(): whether standard error is the very pipe or file that
 // standard output is, as after 2>&1;
 // clear_screen(out): clears the terminal that standard output is, through
