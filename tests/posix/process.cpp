@@ -108,10 +108,10 @@ void connect(posix_spawn_file_actions_t& actions, int fd, channel c, int slave, 
 {
 	int ends[2];
 	switch (c) {
-	case channel::pipe:
+	case channel::captured:
 	case channel::broken:
-	case channel::plain_pipe:
-		if (fd == STDERR_FILENO && c != channel::plain_pipe) {
+	case channel::pipe:
+		if (fd == STDERR_FILENO && c != channel::pipe) {
 			if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
 				throw_system_error("socketpair");
 		} else {
@@ -297,7 +297,7 @@ bool type_at_prompt(int master, const launch& how, const run_result& r)
 {
 	if (master < 0)
 		return true;
-	bool visible = how.out == channel::terminal || how.out == channel::pipe;
+	bool visible = how.out == channel::terminal || how.out == channel::captured;
 	const std::string& shown = how.out == channel::terminal ? r.screen : r.out;
 	if (visible && shown.find("triunghiului") == std::string::npos)
 		return false;
@@ -336,7 +336,7 @@ void exchange(spawned& s, const launch& how, run_result& r)
 	enum slot : std::size_t { in, out, err, master };
 	std::array<pollfd, 4> fds = {
 		{{s.in, POLLOUT, 0}, {s.out, POLLIN, 0}, {s.err, POLLIN, 0}, {s.master, POLLIN, 0}}};
-	std::string_view piped = how.in == channel::pipe ? std::string_view(how.input) : "";
+	std::string_view piped = how.in == channel::captured ? std::string_view(how.input) : "";
 	if (fds[in].fd >= 0 && piped.empty())
 		close_slot(fds[in]);
 	bool typed = how.in != channel::terminal;

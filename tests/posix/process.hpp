@@ -8,16 +8,16 @@
 
 // Where a standard stream of the program goes.
 enum class channel {
-	pipe,        // a pipe (standard error: a socket that keeps each write apart)
-	terminal,    // the pseudo-terminal
-	dev_full,    // /dev/full: every write fails with ENOSPC
-	closed,      // no descriptor at all
-	directory,   // a directory opened for reading: every read fails with EISDIR
-	broken,      // a pipe whose reader is gone before the program writes
-	stopped,     // a terminal that takes no more output, opened non-blocking
-	file,        // a regular file: holding the input, or of its own for an output
-	joined,      // the very pipe of standard output, as 2>&1 (standard error only)
-	plain_pipe,  // a pipe, for standard error too, whose writes run together
+	captured,   // a pipe (standard error: a socket that keeps each write apart)
+	terminal,   // the pseudo-terminal
+	dev_full,   // /dev/full: every write fails with ENOSPC
+	closed,     // no descriptor at all
+	directory,  // a directory opened for reading: every read fails with EISDIR
+	broken,     // a pipe whose reader is gone before the program writes
+	stopped,    // a terminal that takes no more output, opened non-blocking
+	file,       // a regular file: holding the input, or of its own for an output
+	joined,     // the very pipe of standard output, as 2>&1 (standard error only)
+	pipe,       // a pipe, for standard error too, whose writes run together
 };
 
 struct launch {
@@ -25,9 +25,9 @@ struct launch {
 	// What standard input holds; on the terminal it is typed once the
 	// prompt has shown.
 	std::string input{};
-	channel in = channel::pipe;
-	channel out = channel::pipe;
-	channel err = channel::pipe;
+	channel in = channel::captured;
+	channel out = channel::captured;
+	channel err = channel::captured;
 	std::optional<std::string> term{};  // TERM for the program, or none
 	// More variables, NAME=value, set before TERM.
 	std::vector<std::string> variables{};

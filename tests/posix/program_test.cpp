@@ -270,7 +270,7 @@ TEST(Program, KeepsWhatWentBeforeAFailedWrite)
 		// clang-format on
 	};
 	for (const auto& c : cases) {
-		for (channel out : {channel::file, channel::pipe}) {
+		for (channel out : {channel::file, channel::captured}) {
 			SCOPED_TRACE(std::string(c.what) + (out == channel::file ? ", a file" : ", a pipe"));
 			run_result r =
 				run_program(strace, {.args = injecting("write", c.inject, program, c.args),
@@ -355,8 +355,8 @@ TEST(Program, KeepsAMessageApartFromTheOutputOnAnotherFileOrPipe)
 	} const pairs[] = {
 		{"files, output's the lower inode", channel::file, channel::file, true},
 		{"files, error's the lower inode", channel::file, channel::file, false},
-		{"pipes", channel::pipe, channel::plain_pipe, true},
-		{"a pipe and a socket", channel::pipe, channel::pipe, true},
+		{"pipes", channel::captured, channel::pipe, true},
+		{"a pipe and a socket", channel::captured, channel::captured, true},
 	};
 	for (const auto& pair : pairs) {
 		SCOPED_TRACE(pair.what);

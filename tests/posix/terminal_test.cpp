@@ -45,7 +45,9 @@ struct terminal_case {
 };
 
 constexpr channel tty = channel::terminal;
-constexpr channel pipe = channel::pipe;
+// Off the terminal, in the tables: a pipe, or on standard error the socket
+// that keeps each write apart.
+constexpr channel pipe = channel::captured;
 
 // One case a line, which clang-format would spread over several.
 // clang-format off
