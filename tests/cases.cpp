@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "texts.hpp"
+#include "oracle.hpp"
 
 namespace {
 
@@ -58,7 +58,7 @@ std::vector<program_case> read_program_cases(const std::string& path)
 		if (expected.compare(0, listing.size(), listing) == 0)
 			c.size = std::stoi(expected.substr(listing.size()));
 		else if (expected == "too large")
-			c.message = std::string(triunghi::texts::message_prefix) + triunghi::texts::too_large;
+			c.message = too_large_message();
 		else
 			c.message = expected;
 		cases.push_back(c);

@@ -1,9 +1,12 @@
 // The expected listings, worked out apart from the program's table: the
-// binomials by their product formula, Fibonacci by its recurrence.
+// binomials by their product formula, Fibonacci by its recurrence; and the
+// message for a size above the largest, in the tests' own words.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "project.hpp"
 
 inline std::int64_t binomial(int n, int k)
 {
@@ -42,4 +45,11 @@ inline std::string fibonacci_lines(int n)
 inline std::string listing(int n)
 {
 	return triangle_rows(n) + fibonacci_lines(n);
+}
+
+// The message for a size above the largest, which takes its size from the
+// project and its words from here, apart from the program's.
+inline std::string too_large_message()
+{
+	return "triunghi: marimea cea mai mare este " + std::to_string(triunghi::max_size);
 }
