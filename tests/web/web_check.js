@@ -137,11 +137,12 @@ async function insertText(page, text) {
 	}
 }
 
-// Waits until the terminal has drawn a row, frame by frame.
-async function waitForRow(page, row) {
-	for (const deadline = Date.now() + 10000; !(await screenRows(page)).includes(row);) {
+// Waits until the prompt's row, as drawn, ends with text, frame by frame.
+async function waitForTyped(page, text) {
+	const typed = function (row) { return row.startsWith(PROMPT) && row.endsWith(text); };
+	for (const deadline = Date.now() + 10000; !(await screenRows(page)).some(typed);) {
 		if (Date.now() > deadline)
-			throw new Error(`no row ${JSON.stringify(row)} on the screen`);
+			throw new Error(`the prompt's row does not end with ${JSON.stringify(text)}`);
 		await settled(page);
 	}
 }
@@ -151,13 +152,12 @@ async function waitForRow(page, row) {
 // the textarea a task later, so a key sent at once could overtake it,
 // which no hand on a keyboard does: the text is echoed before the next key.
 async function compose(page, text) {
-	const echoed = (await screenRows(page)).filter(function (row) { return row !== ""; }).pop() + text;
 	const client = await page.createCDPSession();
 	for (let k = 1; k <= text.length; ++k)
 		await client.send("Input.imeSetComposition", { text: text.slice(0, k), selectionStart: k, selectionEnd: k });
 	await client.send("Input.insertText", { text });
 	await client.detach();
-	await waitForRow(page, echoed);
+	await waitForTyped(page, text);
 }
 
 // Text pasted into the terminal at once, as the browser's paste event
