@@ -21,13 +21,8 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${packages}"
 if(NOT status EQUAL 0)
 	message(FATAL_ERROR "cannot unpack ${packages}")
 endif()
-file(GLOB_RECURSE held LIST_DIRECTORIES false RELATIVE "${WORK}/unpacked" "${WORK}/unpacked/*")
-list(SORT held)
-set(want ${FILES})
-list(SORT want)
-if(NOT held STREQUAL want)
-	message(FATAL_ERROR "the package holds ${held}, not ${want}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/expect_files.cmake")
+expect_files("${WORK}/unpacked" "${FILES}" "the package")
 # A text's bytes as hex pairs, each followed by a blank, since a string read
 # as text loses its carriage returns: a line feed, 0a, left once every CR
 # LF, 0d 0a, is taken out ended a line without CR.
@@ -52,4 +47,4 @@ if(GOAL)
 	execute_process(COMMAND "${CMAKE_COMMAND}" "-DFILE=${packages}" "-DGOAL=${GOAL}"
 		-P "${CMAKE_CURRENT_LIST_DIR}/../cmake/ShowSize.cmake")
 endif()
-message(STATUS "the package holds ${want}")
+message(STATUS "the package holds ${FILES}")
