@@ -61,6 +61,10 @@ const parse_case cases[] = {
 	{"017A", 15, "A"},
 	{"017g", 15, "g"},
 	{"0y3", 0, "y3"},
+	// No binary prefix, though a C23 strtoll takes one.
+	{"0b1", 0, "b1"},
+	{"0B1", 0, "B1"},
+	{"-0b101", 0, "b101"},
 	{"0a", 0, "a"},
 	{"0G", 0, "G"},
 	{"19.5", 19, ".5"},

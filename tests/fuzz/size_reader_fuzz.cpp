@@ -1,6 +1,7 @@
 // Fuzzes the reader of the size against an oracle written apart from it:
 // std::strtoll with base 0 finds the number and where it ends, and the few
-// rules where the reader differs from strtoll are spelled out here.
+// rules where the reader differs from strtoll are spelled out here, so that
+// the oracle holds whatever a C library's strtoll takes beyond C's own.
 #include "size_rules.hpp"
 #include "unread.hpp"
 
@@ -59,6 +60,12 @@ outcome expected(const std::string& input)
 	    (input[after_sign + 1] == 'x' || input[after_sign + 1] == 'X') &&
 	    (after_sign + 2 == input.size() || !hex_digit(input[after_sign + 2])))
 		return {std::nullopt, input.substr(after_sign + 2)};
+
+	// The reader knows no binary numbers: "0b1" is an octal 0 before "b1".
+	// A C23 strtoll (glibc 2.41 on) would read it as 1.
+	if (input.compare(after_sign, 1, "0") == 0 && after_sign + 1 < input.size() &&
+	    (input[after_sign + 1] == 'b' || input[after_sign + 1] == 'B'))
+		return {0, input.substr(after_sign + 1)};
 
 	std::string text = input.substr(p);  // strtoll stops at a NUL byte too
 	char* end;
