@@ -407,6 +407,17 @@ std::optional<std::string> no_terminal()
 	return std::nullopt;
 }
 
+std::optional<std::string> no_injection_on_paths(const std::string& strace)
+{
+	if (strace.empty())
+		return "strace is not installed";
+	struct stat self {};
+	if (stat("/proc/self/fd", &self) != 0)
+		return std::string("strace finds a path's descriptors in /proc, which is not mounted here: ") +
+		       std::strerror(errno);
+	return std::nullopt;
+}
+
 std::vector<std::string> injecting(const std::string& call, const std::string& inject,
                                    const std::string& program, const std::vector<std::string>& args,
                                    const std::string& path)

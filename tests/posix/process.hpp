@@ -60,6 +60,12 @@ std::vector<std::string> injecting(const std::string& call, const std::string& i
                                    const std::vector<std::string>& args = {},
                                    const std::string& path = "");
 
+// Why strace, given by its path (empty when it is not installed), cannot
+// inject faults on the calls on a path here, or nothing when it can: it
+// finds which descriptors name the path through /proc, which a bare chroot
+// may not have mounted.
+std::optional<std::string> no_injection_on_paths(const std::string& strace);
+
 // Why no pseudo-terminal can be opened here (a chroot without /dev/pts, a
 // container without ptys), or nothing when one can.
 std::optional<std::string> no_terminal();

@@ -242,7 +242,7 @@ TEST_F(Terminal, TakesAWholeTypedLineHoweverLong)
 		// A control byte other than Tab is echoed as ^ and a letter.
 		std::string screen = clear + prompt;
 		for (char c : line.substr(0, line.size() - 1))
-			if (c >= 0 && c < ' ' && c != '\t')
+			if (static_cast<unsigned char>(c) < ' ' && c != '\t')
 				screen.append(1, '^').append(1, static_cast<char>(c + '@'));
 			else
 				screen.append(1, c);
@@ -260,8 +260,8 @@ TEST_F(Terminal, TakesAWholeTypedLineHoweverLong)
 TEST_F(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 {
 	const std::string strace = TRIUNGHI_STRACE;
-	if (strace.empty())
-		GTEST_SKIP() << "strace is not installed";
+	if (auto why = no_injection_on_paths(strace))
+		GTEST_SKIP() << *why;
 	struct {
 		std::string error;
 		std::string out;
@@ -312,8 +312,8 @@ TEST_F(Terminal, TakesALineHandedOverByCtrlDThatAlmostFillsAChunk)
 TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 {
 	const std::string strace = TRIUNGHI_STRACE;
-	if (strace.empty())
-		GTEST_SKIP() << "strace is not installed";
+	if (auto why = no_injection_on_paths(strace))
+		GTEST_SKIP() << *why;
 	run_result r = run_program(
 		strace, {.args = injecting("write", "retval=0:when=1", program, {}, "/dev/stdout"),
 	             .input = "3\n",
@@ -332,8 +332,8 @@ TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 {
 	const std::string strace = TRIUNGHI_STRACE;
-	if (strace.empty())
-		GTEST_SKIP() << "strace is not installed";
+	if (auto why = no_injection_on_paths(strace))
+		GTEST_SKIP() << *why;
 	struct {
 		const char* what;
 		std::vector<std::string> args;
