@@ -1,6 +1,7 @@
 #include "failure_line.hpp"
 
 #include "texts.hpp"
+#include <cstddef>
 
 namespace triunghi {
 

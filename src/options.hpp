@@ -4,9 +4,11 @@
 
 #include "texts.hpp"
 
+#include <cstdint>
+
 namespace triunghi {
 
-enum class option { none, help, version };
+enum class option : std::uint8_t { none, help, version };
 
 // The option asked for by a command line that is exactly one --help or one
 // --version, or one /? where slash_help is set; none for any other command

@@ -11,7 +11,7 @@
 
 namespace triunghi {
 
-enum class stream { input, output, error };
+enum class stream : std::uint8_t { input, output, error };
 
 // Small, so that with the size and the reason it fits in two registers.
 enum class read_outcome : std::uint8_t { number, no_number, failed };

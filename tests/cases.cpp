@@ -1,7 +1,6 @@
 #include "cases.hpp"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "oracle.hpp"
@@ -55,7 +54,7 @@ std::vector<program_case> read_program_cases(const std::string& path)
 		std::string expected = line.substr(tab2 + 1);
 		const std::string listing = "listing ";
 		c.size = -1;
-		if (expected.compare(0, listing.size(), listing) == 0)
+		if (expected.starts_with(listing))
 			c.size = std::stoi(expected.substr(listing.size()));
 		else if (expected == "too large")
 			c.message = too_large_message();

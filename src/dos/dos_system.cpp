@@ -1,4 +1,10 @@
 #include "dos_system.hpp"
+#include "dos.hpp"
+#include "platform.hpp"
+#include "streams.hpp"
+#include "system.hpp"
+
+#include <cstdint>
 
 namespace triunghi {
 

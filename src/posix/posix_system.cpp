@@ -1,10 +1,14 @@
 #include "posix_system.hpp"
+#include "platform.hpp"
+#include "streams.hpp"
+#include "system.hpp"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <sys/types.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -38,8 +42,8 @@ bool is_a_terminal(stream s)
 // Asked only where standard error is not the terminal.
 bool is_the_same_file(int a, int b)
 {
-	struct stat one {};
-	struct stat other {};
+	struct stat one = {};
+	struct stat other = {};
 	if (fstat(a, &one) != 0 || fstat(b, &other) != 0)
 		return false;
 	return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -105,7 +109,9 @@ transfer posix_system::write_to(std::uint16_t handle, const char* bytes, std::si
 // made again.
 transfer posix_system::read_from(std::uint16_t handle, char* bytes, std::size_t count)
 {
-	ssize_t got;
+	// unistd.h declares ssize_t and off_t, as POSIX says; clang-tidy's
+	// include-cleaner looks for them in whichever glibc header came first.
+	ssize_t got;  // NOLINT(misc-include-cleaner)
 	do
 		got = read(handle, bytes, count);
 	while (got < 0 && errno == EINTR);
@@ -122,6 +128,7 @@ const char* posix_system::reason(int error)
 // A pipe or a terminal cannot seek, and keeps nothing back.
 void posix_system::give_back(std::size_t count)
 {
+	// NOLINTNEXTLINE(misc-include-cleaner): off_t, as ssize_t above.
 	static_cast<void>(lseek(STDIN_FILENO, -static_cast<off_t>(count), SEEK_CUR));
 }
 

@@ -67,7 +67,7 @@ public:
 		char digits[10];  // NOLINT(modernize-avoid-c-arrays)
 		int count = 0;
 		do {
-			digits[count++] = static_cast<char>('0' + magnitude % 10U);
+			digits[count++] = static_cast<char>('0' + (magnitude % 10U));
 			magnitude /= 10U;
 		} while (magnitude != 0U);
 		while (count > 0)

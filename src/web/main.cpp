@@ -4,6 +4,8 @@
 #include "triangle.hpp"
 #include "web_system.hpp"
 
+#include <cstdint>
+
 namespace {
 
 triunghi::triangle picture;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)

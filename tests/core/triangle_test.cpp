@@ -9,8 +9,11 @@
 #include <vector>
 
 // The listings on a std::ostream, for the tests to read back: a line end
-// flushes, as every platform's stream does.
+// flushes, as every platform's stream does.  It stands in triunghi itself,
+// where argument-dependent lookup finds it and an unnamed namespace would
+// hide it.
 namespace triunghi {
+// NOLINTNEXTLINE(misc-use-internal-linkage)
 std::ostream& operator<<(std::ostream& out, line_end_t /*unused*/)
 {
 	return out << '\n' << std::flush;
@@ -25,7 +28,7 @@ using namespace triunghi;
 // value copied from a neighbour shows as surely as a stray write.
 std::int32_t leftover(int i, int j)
 {
-	return 0x5a5a0000 + 100 * i + j;
+	return 0x5a5a0000 + (100 * i) + j;
 }
 
 // A triangle full of leftovers, as a local of main has before the fill.

@@ -200,7 +200,7 @@ extern "C" int dos_main()
 	std::uint16_t paragraphs = 0;
 	if (k < tail.length && text[k] == '@')
 		for (++k; k < tail.length && text[k] >= '0' && text[k] <= '9'; ++k)
-			paragraphs = static_cast<std::uint16_t>(paragraphs * 10 + (text[k] - '0'));
+			paragraphs = static_cast<std::uint16_t>((paragraphs * 10) + (text[k] - '0'));
 	for (skip_blanks(); k + 2 < tail.length && text[k] >= '0' && text[k] <= '9' &&
 	                    (text[k + 1] == '=' || text[k + 1] == ':' || text[k + 1] == '+');
 	     skip_blanks()) {
@@ -211,7 +211,11 @@ extern "C" int dos_main()
 		word_end();
 		text[k++] = '\0';
 		// Create, open for reading, or open for writing.
-		std::uint16_t function = mode == ':' ? 0x3d00 : mode == '+' ? 0x3d01 : 0x3c00;
+		std::uint16_t function = 0x3c00;
+		if (mode == ':')
+			function = 0x3d00;
+		else if (mode == '+')
+			function = 0x3d01;
 		triunghi::dos::result opened = call(function, 0, 0, name);
 		if (opened.failed)
 			return 255;

@@ -46,11 +46,11 @@ extern "C" int dos_main()
 	copy_far(0x40, 0x84, reinterpret_cast<char*>(&last_row), 1);
 	auto rows = static_cast<std::uint8_t>(last_row != 0 ? last_row + 1 : 25);
 	auto columns = static_cast<std::uint8_t>(state.columns);
-	static char screen[4 + 80 * 50 * 2];  // NOLINT(modernize-avoid-c-arrays)
+	static char screen[4 + (80 * 50 * 2)];  // NOLINT(modernize-avoid-c-arrays)
 	screen[0] = static_cast<char>(columns);
 	screen[1] = static_cast<char>(rows);
 	screen[2] = static_cast<char>(state.cursors[2 * state.page]);
-	screen[3] = static_cast<char>(state.cursors[2 * state.page + 1]);
+	screen[3] = static_cast<char>(state.cursors[(2 * state.page) + 1]);
 	auto size = static_cast<std::uint16_t>(columns * rows * 2);
 	std::uint16_t segment = state.mode == 7 ? 0xb000 : 0xb800;
 	copy_far(segment, state.page_start, screen + 4, size);

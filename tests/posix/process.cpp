@@ -44,7 +44,7 @@ bool starts_with(const char* s, const char* prefix)
 std::vector<std::string> environment(const launch& how)
 {
 	const auto asked = [&how](const char* e) {
-		return std::any_of(how.variables.begin(), how.variables.end(), [e](const std::string& v) {
+		return std::ranges::any_of(how.variables, [e](const std::string& v) {
 			return starts_with(e, v.substr(0, v.find('=') + 1).c_str());
 		});
 	};
@@ -53,8 +53,9 @@ std::vector<std::string> environment(const launch& how)
 		if (!starts_with(*e, "TERM=") && !starts_with(*e, "TERMINFO=") &&
 		    !starts_with(*e, "TERMINFO_DIRS=") && !asked(*e))
 			env.emplace_back(*e);
-	if (std::none_of(how.variables.begin(), how.variables.end(),
-	                 [](const std::string& v) { return starts_with(v.c_str(), "TERMINFO="); }))
+	if (std::ranges::none_of(how.variables, [](const std::string& v) {
+			return starts_with(v.c_str(), "TERMINFO=");
+		}))
 		env.emplace_back("TERMINFO=" TRIUNGHI_TERMINFO);
 	env.insert(env.end(), how.variables.begin(), how.variables.end());
 	if (how.term)
@@ -165,8 +166,8 @@ int file_holding(const std::string& bytes)
 // the higher one.
 void order_by_inode(int& out_file, int& err_file, bool output_lower)
 {
-	struct stat out {};
-	struct stat err {};
+	struct stat out = {};
+	struct stat err = {};
 	if (fstat(out_file, &out) != 0 || fstat(err_file, &err) != 0)
 		throw_system_error("fstat");
 	if ((out.st_ino < err.st_ino) != output_lower)
@@ -333,7 +334,7 @@ bool ready(const pollfd& p)
 // The wait is a guard against a hung program, not a measure of speed.
 void exchange(spawned& s, const launch& how, run_result& r)
 {
-	enum slot : std::size_t { in, out, err, master };
+	enum slot : std::uint8_t { in, out, err, master };
 	std::array<pollfd, 4> fds = {
 		{{s.in, POLLOUT, 0}, {s.out, POLLIN, 0}, {s.err, POLLIN, 0}, {s.master, POLLIN, 0}}};
 	std::string_view piped = how.in == channel::captured ? std::string_view(how.input) : "";
@@ -342,7 +343,7 @@ void exchange(spawned& s, const launch& how, run_result& r)
 	bool typed = how.in != channel::terminal;
 
 	auto open = [&fds] {
-		return std::any_of(fds.begin(), fds.end(), [](const pollfd& p) { return p.fd >= 0; });
+		return std::ranges::any_of(fds, [](const pollfd& p) { return p.fd >= 0; });
 	};
 	while (open()) {
 		if (!typed)
@@ -411,9 +412,9 @@ std::optional<std::string> no_injection_on_paths(const std::string& strace)
 {
 	if (strace.empty())
 		return "strace is not installed";
-	struct stat self {};
+	struct stat self = {};
 	if (stat("/proc/self/fd", &self) != 0)
-		return std::string("strace finds a path's descriptors in /proc, which is not mounted here: ") +
+		return std::string("strace finds a path's descriptors in /proc, not mounted here: ") +
 		       std::strerror(errno);
 	return std::nullopt;
 }

@@ -2,12 +2,13 @@
 // standard input or typed at a pseudo-terminal, and collects all it writes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 // Where a standard stream of the program goes.
-enum class channel {
+enum class channel : std::uint8_t {
 	captured,   // a pipe (standard error: a socket that keeps each write apart)
 	terminal,   // the pseudo-terminal
 	dev_full,   // /dev/full: every write fails with ENOSPC

@@ -6,7 +6,6 @@
 #include "oracle.hpp"
 #include "process.hpp"
 #include "texts.hpp"
-#include "triangle.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -153,7 +152,7 @@ TEST(Program, HelpStatesWhatTheProgramDoes)
 	}
 	std::set<std::string> in_list;
 	for (const std::string& line : section(help, "Optiuni:"))
-		if (line.rfind("  --", 0) == 0)
+		if (line.starts_with("  --"))
 			in_list.insert(line.substr(2, line.find(' ', 2) - 2));
 	EXPECT_EQ(in_usage, (std::set<std::string>{"--help", "--version"}));
 	EXPECT_EQ(in_list, in_usage);
@@ -175,18 +174,18 @@ TEST(Program, HelpStatesWhatTheProgramDoes)
 
 	std::set<std::string> statuses;
 	for (const std::string& line : section(help, "Stari de iesire:"))
-		if (line.rfind("  ", 0) == 0)
+		if (line.starts_with("  "))
 			statuses.insert(line.substr(2, line.find(' ', 2) - 2));
 	// The last column of the README's table of exit statuses.
 	std::ifstream readme(TRIUNGHI_PROJECT_README);
 	std::set<std::string> in_readme;
 	bool in_table = false;
 	for (std::string line; std::getline(readme, line);) {
-		if (line.rfind("| What happens |", 0) == 0)
+		if (line.starts_with("| What happens |"))
 			in_table = true;
-		else if (in_table && line.rfind("| ", 0) != 0)
+		else if (in_table && !line.starts_with("| "))
 			break;
-		else if (in_table && line.rfind("| ---", 0) != 0)
+		else if (in_table && !line.starts_with("| ---"))
 			in_readme.insert(line.substr(line.rfind("| ") + 2, line.size() - line.rfind("| ") - 4));
 	}
 	EXPECT_FALSE(statuses.empty());

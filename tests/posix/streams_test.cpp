@@ -104,7 +104,7 @@ TEST(OutputStream, SendsALongLineWhole)
 	output_stream out(posix, handle(p.write), "\n");
 	std::string line(1000, 'x');
 	for (std::size_t k = 0; k < line.size(); k += 7)
-		line[k] = static_cast<char>('a' + k % 26);
+		line[k] = static_cast<char>('a' + (k % 26));
 	out << line.c_str() << line_end;
 	EXPECT_EQ(p.taken(), line + "\n");
 }
