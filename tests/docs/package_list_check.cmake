@@ -1,7 +1,9 @@
 # cmake -DCI=.ci/run -DCONTROL=debian/control -DFILES=a;b -P package_list_check.cmake:
 # the packages CI installs, the packages= list of .ci/run, are the one
 # list: every package that FILES tell the reader to apt-get install, and
-# every build-dependency of the Debian package, is on it.
+# every build-dependency of the Debian package, is on it.  On Debian, with
+# apt's lists of packages at hand, each of them must also have a candidate
+# in the suite the machine follows, as CI checks in each suite it builds in.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${CI}" ci)
 if(NOT ci MATCHES "\npackages=\\(([^)]*)\\)")
@@ -60,3 +62,34 @@ if(CONTROL)
 	endforeach()
 endif()
 message(STATUS "CI installs every package the texts and debian/control name")
+
+file(STRINGS /etc/os-release debian REGEX "^ID=debian$")
+file(GLOB indexes /var/lib/apt/lists/*_Packages /var/lib/apt/lists/*_Packages.lz4)
+find_program(APT_CACHE apt-cache)
+if(NOT debian OR NOT indexes OR NOT APT_CACHE)
+	message(STATUS "Not on Debian with apt's lists of packages: their candidates are not checked")
+	return()
+endif()
+list(REMOVE_DUPLICATES listed)
+execute_process(COMMAND "${APT_CACHE}" policy ${listed} OUTPUT_VARIABLE policy ERROR_QUIET
+	RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+	message(FATAL_ERROR "apt-cache policy failed")
+endif()
+# apt-cache policy writes a block for each package it knows, headed by its
+# name, and a candidate of (none) for one it cannot install.
+set(missing "")
+foreach(name IN LISTS listed)
+	string(REPLACE "+" "\\+" pattern "${name}")
+	if(NOT policy MATCHES "(^|\n)${pattern}:\n  Installed: [^\n]*\n  Candidate: ([^\n]*)")
+		list(APPEND missing "${name}")
+	elseif(CMAKE_MATCH_2 STREQUAL "(none)")
+		list(APPEND missing "${name}")
+	endif()
+endforeach()
+if(missing)
+	list(JOIN missing " " missing)
+	message(FATAL_ERROR "${CI} installs packages that this suite has no candidate for: ${missing}")
+endif()
+list(LENGTH listed count)
+message(STATUS "Each of the ${count} packages has a candidate in this machine's suite")
