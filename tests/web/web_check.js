@@ -193,10 +193,61 @@ async function whereSupported(what, checking) {
 	}
 }
 
-// Opens the page; records every request and every error it logs.
+// Records in the page, from before its first script, every breach of its
+// Content-Security-Policy, for violations() to read.
+async function watchPolicy(page) {
+	await page.evaluateOnNewDocument(function () {
+		window.policyViolations = [];
+		document.addEventListener("securitypolicyviolation", function (event) {
+			window.policyViolations.push(event.effectiveDirective + " " + (event.blockedURI || "inline"));
+		});
+	});
+}
+
+async function violations(page) {
+	return page.evaluate(function () { return window.policyViolations; });
+}
+
+// The page states the policy that holds it to its own files, and the
+// policy holds: an inline script put in by anyone does not run.
+async function checkPolicy(page, where) {
+	const policy = await page.evaluate(function () {
+		const meta = document.querySelector('meta[http-equiv="Content-Security-Policy"]');
+		return meta ? meta.content : "";
+	});
+	const directives = {};
+	for (const part of policy.split(";")) {
+		const [name, ...values] = part.trim().split(/\s+/);
+		if (name)
+			directives[name] = values.join(" ");
+	}
+	const want = { "default-src": "'self'", "script-src": "'self' 'wasm-unsafe-eval'",
+		"object-src": "'none'", "base-uri": "'none'", "form-action": "'none'" };
+	const wrong = Object.keys(want).filter(function (name) { return directives[name] !== want[name]; });
+	const loose = policy.split(/[\s;]+/).filter(function (token) {
+		return token === "'unsafe-eval'" || token === "'unsafe-inline'" && !/style-src [^;]*'unsafe-inline'/.test(policy);
+	});
+	check(wrong.length === 0 && loose.length === 0, `${where}: the page states its security policy`, policy);
+	const before = (await violations(page)).length;
+	const ran = await page.evaluate(function () {
+		const script = document.createElement("script");
+		script.textContent = "window.injected = true;";
+		document.body.append(script);
+		script.remove();
+		return window.injected === true;
+	});
+	const refused = await page.waitForFunction(function (count) {
+		return window.policyViolations.length > count;
+	}, { timeout: 5000 }, before).then(function () { return true; }, function () { return false; });
+	check(!ran && refused, `${where}: the policy refuses an inline script put in the page`);
+}
+
+// Opens the page; records every request and every error it logs, and
+// every breach of its security policy.
 async function open(browser, address) {
 	const page = await browser.newPage();
 	await page.setViewport(desktop);
+	await watchPolicy(page);
 	const seen = { requests: [], errors: [] };
 	page.on("request", function (request) { seen.requests.push(request.url()); });
 	page.on("console", function (message) {
@@ -830,6 +881,7 @@ async function checkLink(browser, address, where) {
 // registers nothing.
 async function checkOffline(browser, address, where) {
 	const page = await browser.newPage();
+	await watchPolicy(page);
 	const errors = [];
 	page.on("console", function (message) {
 		if (message.type() === "error")
@@ -863,6 +915,9 @@ async function checkOffline(browser, address, where) {
 	await type(page, "4\r");
 	await waitForEnd(page);
 	check(await exitStatus(page) === 0, `${where}: with the network gone, the page runs again from its cache`);
+	const breaches = await violations(page);
+	check(breaches.length === 0, `${where}: offline, nothing breaches the page's security policy`,
+		breaches.join("; "));
 	await page.setOfflineMode(false);
 	await page.close();
 }
@@ -962,6 +1017,10 @@ async function main() {
 			});
 			check(outside.length === 0, `${where}: no request outside the site`, outside.join(" "));
 			check(seen.errors.length === 0, `${where}: no error logged`, seen.errors.join("; "));
+			const breaches = await violations(page);
+			check(breaches.length === 0, `${where}: nothing breaches the page's security policy`,
+				breaches.join("; "));
+			await checkPolicy(page, where);
 			await page.close();
 			await checkLink(browser, address, where);
 			await whereSupported(`${where}: offline`, checkOffline(browser, address, where));
