@@ -15,6 +15,9 @@ inline constexpr const char* write_error = "eroare la scriere";
 // What the DOS program's start-up refuses with, before anything else runs.
 inline constexpr const char* needs_386 = "este nevoie de un procesor 386 sau mai nou";
 inline constexpr const char* short_of_memory = "memorie insuficienta";
+// What the Windows program says before it waits, in a console window of its
+// own, which would close with it.
+inline constexpr const char* press_enter = "Apasati Enter pentru a inchide fereastra.";
 
 // Every platform's help is the same text, but for the lines of /? and the
 // name of its documentation.

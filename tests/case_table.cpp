@@ -57,7 +57,8 @@ int main(int argc, char* argv[])
 		<< "    \"read_error\": " << quoted(t::read_error) << ",\n"
 		<< "    \"write_error\": " << quoted(t::write_error) << ",\n"
 		<< "    \"needs_386\": " << quoted(t::needs_386) << ",\n"
-		<< "    \"short_of_memory\": " << quoted(t::short_of_memory) << "\n"
+		<< "    \"short_of_memory\": " << quoted(t::short_of_memory) << ",\n"
+		<< "    \"press_enter\": " << quoted(t::press_enter) << "\n"
 		<< "  },\n  \"max_size\": " << triunghi::max_size << ",\n";
 	// The help in each platform's form, its lines ended by a line feed.
 	out << "  \"help\": {\n"

@@ -5,6 +5,11 @@
 
 int main(int argc, char* argv[])
 {
-	triunghi::windows_platform platform;
-	return triunghi::run_dialogue(platform, argc, argv);
+	int status = 0;
+	{
+		triunghi::windows_platform platform;
+		status = triunghi::run_dialogue(platform, argc, argv);
+	}
+	triunghi::hold_own_window();
+	return status;
 }

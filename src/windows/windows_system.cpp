@@ -1,4 +1,5 @@
 #include "windows_system.hpp"
+#include "texts.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,6 +43,26 @@ bool is_the_same_file(HANDLE one, HANDLE other)
 }
 
 }  // namespace
+
+void hold_own_window()
+{
+	DWORD processes[2];  // NOLINT(modernize-avoid-c-arrays)
+	if (GetConsoleProcessList(processes, 2) != 1 || !is_console(stream::input) ||
+	    !is_console(stream::output))
+		return;
+	HANDLE out = handle(stream::output);
+	HANDLE in = handle(stream::input);
+	DWORD written = 0;
+	WriteConsoleA(out, texts::press_enter, static_cast<DWORD>(std::strlen(texts::press_enter)),
+	              &written, nullptr);
+	WriteConsoleA(out, "\r\n", 2, &written, nullptr);
+	// What was typed before the line showed does not close the window.
+	FlushConsoleInputBuffer(in);
+	char c = '\0';
+	DWORD got = 0;
+	while (ReadConsoleA(in, &c, 1, &got, nullptr) != 0 && got == 1 && c != '\n') {
+	}
+}
 
 windows_system::windows_system()
 	: terminals_(is_console),

@@ -43,6 +43,13 @@ private:
 
 static_assert(system<windows_system>);
 
+// Started in a console of its own (a double-click, a shortcut, the Run box),
+// whose window closes as the program ends, and with both standard input and
+// output on it: says so and waits for Enter, or Ctrl+Z then Enter.  In a
+// console that another program shares (cmd, PowerShell, Windows Terminal),
+// or with either stream redirected, it returns at once.
+void hold_own_window();
+
 using windows_platform = standard_streams<windows_system>;
 
 static_assert(platform<windows_platform>);
