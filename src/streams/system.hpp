@@ -16,8 +16,8 @@ inline constexpr std::uint16_t input_handle = 0;
 inline constexpr std::uint16_t output_handle = 1;
 inline constexpr std::uint16_t error_handle = 2;
 
-// The most the streams read at a time, and so the buffer a system may
-// read into on their behalf.
+// The most the streams read at a time: the size of their own buffer, which
+// a system's read_from fills.
 inline constexpr std::size_t chunk_size = 256;
 
 // How a transfer went: the count of bytes moved, and the system's error
