@@ -50,13 +50,11 @@ void hold_own_window()
 	if (GetConsoleProcessList(processes, 2) != 1 || !is_console(stream::input) ||
 	    !is_console(stream::output))
 		return;
-	HANDLE out = handle(stream::output);
-	HANDLE in = handle(stream::input);
-	DWORD written = 0;
-	WriteConsoleA(out, texts::press_enter, static_cast<DWORD>(std::strlen(texts::press_enter)),
-	              &written, nullptr);
-	WriteConsoleA(out, "\r\n", 2, &written, nullptr);
+	windows_system::write_to(output_handle, texts::press_enter, std::strlen(texts::press_enter));
+	windows_system::write_to(output_handle, windows_system::line_end_bytes,
+	                         std::strlen(windows_system::line_end_bytes));
 	// What was typed before the line showed does not close the window.
+	HANDLE in = handle(stream::input);
 	FlushConsoleInputBuffer(in);
 	char c = '\0';
 	DWORD got = 0;
