@@ -6,8 +6,7 @@ include_guard(GLOBAL)
 
 set(CPACK_PACKAGE_NAME triunghi)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# The holder named on LICENSE's copyright line.
-string(REGEX REPLACE "^Copyright \\(c\\) [0-9, -]+ " "" CPACK_PACKAGE_VENDOR "${TRIUNGHI_COPYRIGHT}")
+set(CPACK_PACKAGE_VENDOR "${TRIUNGHI_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_SOURCE_GENERATOR "")
 # The packages' time stamps, which cpack takes from SOURCE_DATE_EPOCH.
