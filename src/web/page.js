@@ -405,6 +405,10 @@
 		statusElement.textContent = "";
 		const status = await runOnce();
 		running = false;
+		// xterm.js parses what it is given a task later: the end is told
+		// once it has taken in everything written before it, the echo of a
+		// last Ctrl-C too, so that the status comes after the listing.
+		await new Promise(function (resume) { term.write("", resume); });
 		terminalElement.dataset.exitStatus = String(status);
 		// Why it ended, or what it wrote last: a listener who missed the
 		// listing hears its result.

@@ -266,6 +266,8 @@ async function open(browser, address) {
 async function compareRun(page, what, keys, before = "") {
 	await type(page, keys);
 	await waitForEnd(page);
+	// Taken in by the end, and drawn a frame later.
+	await settled(page);
 	const want = linuxScreen(before + keys, await terminalSize(page));
 	const rows = await screenRows(page);
 	const status = await exitStatus(page);
