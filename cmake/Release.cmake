@@ -1,0 +1,55 @@
+# The release, made by one command (cmake --workflow --preset release): each
+# package preset's workflow (configure, build, its tests, its package) in a
+# folder of its own under the release's build folder, side by side; then the
+# packages beside them, with SHA256SUMS, in sha256sum's format.  The
+# packages are those CMakePresets.json lists, so a new platform's comes too.
+include_guard(GLOBAL)
+
+file(READ "${PROJECT_SOURCE_DIR}/CMakePresets.json" presets_json)
+string(JSON count LENGTH "${presets_json}" packagePresets)
+math(EXPR last "${count} - 1")
+set(packages "")
+set(made "")
+foreach(k RANGE ${last})
+	string(JSON preset GET "${presets_json}" packagePresets ${k} name)
+	set(dir "${PROJECT_BINARY_DIR}/${preset}")
+	set(stamp "${dir}/released")
+	# The test preset's own number of jobs, in this folder, where ctest
+	# --preset would take the preset's.
+	set(jobs "")
+	string(JSON tests LENGTH "${presets_json}" testPresets)
+	math(EXPR tests "${tests} - 1")
+	foreach(t RANGE ${tests})
+		string(JSON name GET "${presets_json}" testPresets ${t} name)
+		if(name STREQUAL preset)
+			string(JSON jobs ERROR_VARIABLE none GET "${presets_json}" testPresets ${t} execution jobs)
+		endif()
+	endforeach()
+	if(jobs)
+		set(jobs -j ${jobs})
+	endif()
+	add_custom_command(OUTPUT "${stamp}"
+		COMMAND "${CMAKE_COMMAND}" -E rm -f "${stamp}"
+		COMMAND "${CMAKE_COMMAND}" --preset ${preset} -B "${dir}"
+		COMMAND "${CMAKE_COMMAND}" --build "${dir}"
+		COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${dir}" --output-on-failure ${jobs}
+		COMMAND "${CMAKE_CPACK_COMMAND}" --config "${dir}/CPackConfig.cmake" -B "${dir}"
+		COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+		WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+		USES_TERMINAL
+		VERBATIM)
+	list(APPEND made "${stamp}")
+	list(APPEND packages "${preset}")
+endforeach()
+set(sums "${PROJECT_BINARY_DIR}/SHA256SUMS")
+add_custom_command(OUTPUT "${sums}"
+	COMMAND "${CMAKE_COMMAND}" "-DDIR=${PROJECT_BINARY_DIR}" "-DPRESETS=${packages}"
+	        -P "${PROJECT_SOURCE_DIR}/cmake/ReleaseSums.cmake"
+	DEPENDS ${made}
+	VERBATIM)
+add_custom_target(release ALL DEPENDS "${sums}")
+
+# The sums are sha256sum's to check, and name every package.
+add_test(NAME release_sums_check_out
+	COMMAND "${CMAKE_COMMAND}" "-DDIR=${PROJECT_BINARY_DIR}" "-DCOUNT=${count}"
+	        -P "${PROJECT_SOURCE_DIR}/tests/release_sums_check.cmake")
