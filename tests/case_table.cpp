@@ -5,7 +5,7 @@
 //
 // Usage: triunghi_case_table program_cases.tsv TEXTS cases.json
 // TEXTS is the folder of the help in each of its forms, as the build makes
-// them: help.txt, help-windows.txt, help-dos.txt and help-web.txt.
+// them, help-SYSTEM.txt for each system of help_forms.hpp.
 //
 // Strings hold bytes: each is one character of the same code, from U+0000
 // to U+00FF, as Latin-1 decodes them.
@@ -15,6 +15,7 @@
 
 #include "cases.hpp"
 #include "file_text.hpp"
+#include "help_forms.hpp"
 #include "oracle.hpp"
 #include "project.hpp"
 #include "texts.hpp"
@@ -61,12 +62,14 @@ int main(int argc, char* argv[])
 		<< "    \"press_enter\": " << quoted(t::press_enter) << "\n"
 		<< "  },\n  \"max_size\": " << triunghi::max_size << ",\n";
 	// The help in each platform's form, its lines ended by a line feed.
-	out << "  \"help\": {\n"
-		<< "    \"posix\": " << quoted(file_text(texts + "/help.txt")) << ",\n"
-		<< "    \"windows\": " << quoted(file_text(texts + "/help-windows.txt")) << ",\n"
-		<< "    \"dos\": " << quoted(file_text(texts + "/help-dos.txt")) << ",\n"
-		<< "    \"web\": " << quoted(file_text(texts + "/help-web.txt")) << "\n"
-		<< "  },\n";
+	out << "  \"help\": {";
+	const char* between = "\n    ";
+	for (const help_form& form : help_forms) {
+		out << between << quoted(form.system) << ": "
+			<< quoted(file_text(texts + "/help-" + form.system + ".txt"));
+		between = ",\n    ";
+	}
+	out << "\n  },\n";
 	// The listing of each size, its lines ended by a line feed, and the
 	// rows of the largest triangle, for the picture.
 	out << "  \"listings\": [";

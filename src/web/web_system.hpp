@@ -54,7 +54,9 @@ public:
 	// writes it at an xterm.
 	static void clear_screen(output_stream<web_system>& out) { out << "\x1b[H\x1b[2J"; }
 	[[nodiscard]] static bool takes_slash_help() { return false; }
-	[[nodiscard]] static const char* further_reading() { return "README.md"; }
+	// The page starts the program with no arguments: the help, and so where
+	// it sends the reader, is never shown there.
+	[[nodiscard]] static const char* further_reading() { return ""; }
 };
 
 static_assert(system<web_system>);

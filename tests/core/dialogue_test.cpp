@@ -7,6 +7,7 @@
 #include "dialogue.hpp"
 #include "failure_line.hpp"
 #include "file_text.hpp"
+#include "help_forms.hpp"
 #include "oracle.hpp"
 #include "texts.hpp"
 
@@ -109,19 +110,9 @@ const std::string prompt = std::string("<clear>") + triunghi::texts::prompt + "<
 TEST(Dialogue, WritesEachFormOfTheHelpAndTheVersion)
 {
 	const std::string texts = TRIUNGHI_TEXTS;
-	struct {
-		const char* file;
-		bool slash_help;
-		const char* docs;
-	} const forms[] = {
-		{"help.txt", false, "man triunghi"},
-		{"help-windows.txt", true, "README.txt"},
-		{"help-dos.txt", true, "README.TXT"},
-		{"help-web.txt", false, "README.md"},
-	};
-	for (const auto& form : forms) {
-		SCOPED_TRACE(form.file);
-		const std::string help = file_text(texts + "/" + form.file);
+	for (const help_form& form : help_forms) {
+		SCOPED_TRACE(form.system);
+		const std::string help = file_text(texts + "/help-" + form.system + ".txt");
 		std::vector<std::vector<const char*>> asks = {{"--help"}};
 		if (form.slash_help)
 			asks.push_back({"/?"});

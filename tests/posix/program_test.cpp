@@ -77,7 +77,7 @@ TEST(Program, FollowsTheTableOfCases)
 // the terms.
 TEST(Program, AnswersOnlyASoleExactOption)
 {
-	const std::string help = file_text(TRIUNGHI_TEXTS "/help.txt");
+	const std::string help = file_text(TRIUNGHI_TEXTS "/help-posix.txt");
 	const std::string version = file_text(TRIUNGHI_VERSION_TEXT);
 	ASSERT_FALSE(help.empty());
 	ASSERT_FALSE(version.empty());
@@ -250,7 +250,7 @@ TEST(Program, KeepsWhatWentBeforeAFailedWrite)
 	const std::string strace = TRIUNGHI_STRACE;
 	if (strace.empty())
 		GTEST_SKIP() << "strace is not installed";
-	const std::string help = file_text(TRIUNGHI_TEXTS "/help.txt");
+	const std::string help = file_text(TRIUNGHI_TEXTS "/help-posix.txt");
 	const std::string full = "triunghi: eroare la scriere: No space left on device\n";
 	const std::string nothing = "triunghi: eroare la scriere\n";
 	struct {
