@@ -1,12 +1,13 @@
-/* The same job in plain C, for comparison: size 19, same prompt, same
- * output, a flush at every line end. */
+/* The same job in plain C, for comparison: the largest size, SIZE, and the
+ * same prompt, PROMPT, both given by bench/startup; the same output, a
+ * flush at every line end. */
 #include <stdio.h>
 
 int main(void)
 {
-	int a[20][20], n = 19, i, j, l, s;
+	int a[SIZE + 1][SIZE + 1], n = SIZE, i, j, l, s;
 
-	fputs("Dati marimea triunghiului", stdout);
+	fputs(PROMPT, stdout);
 	fflush(stdout);
 	for (i = 1; i <= n; i++)
 		for (j = 1; j <= n; j++)
