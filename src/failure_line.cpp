@@ -1,27 +1,16 @@
 #include "failure_line.hpp"
-
+#include "text_length.hpp"
 #include "texts.hpp"
+
 #include <cstddef>
 
 namespace triunghi {
-
-namespace {
-
-std::size_t length(const char* text)
-{
-	std::size_t n = 0;
-	while (text[n] != '\0')
-		++n;
-	return n;
-}
-
-}  // namespace
 
 failure_line::failure_line(const char* line_end_bytes, const char* message, const char* reason,
                            bool own_line)
 {
 	// The final line end always fits.
-	std::size_t room = capacity - length(line_end_bytes);
+	std::size_t room = capacity - text_length(line_end_bytes);
 	if (own_line)
 		append(line_end_bytes, room);
 	append(texts::message_prefix, room);

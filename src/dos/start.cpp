@@ -15,19 +15,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text_length.hpp"
 #include "texts.hpp"
 
 extern "C" int dos_main();
 
 namespace {
-
-constexpr std::size_t length(const char* text)
-{
-	std::size_t n = 0;
-	while (text[n] != '\0')
-		++n;
-	return n;
-}
 
 // A refusal's whole line, "triunghi: " and the message and CR LF, made at
 // compile time from the program's words, for the start-up to write: its
@@ -52,7 +45,8 @@ constexpr refusal<Size> refusal_of(const char* message)
 
 constexpr std::size_t line_size(const char* message)
 {
-	return length(triunghi::texts::message_prefix) + length(message) + 2;
+	return triunghi::text_length(triunghi::texts::message_prefix) + triunghi::text_length(message) +
+	       2;
 }
 
 }  // namespace

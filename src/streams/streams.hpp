@@ -131,7 +131,7 @@ private:
 	int error_ = 0;
 	// A count within the buffer: 16 bits, which DOS's code handles best.
 	std::uint16_t held_ = 0;
-	char buffer_[256] = {};  // NOLINT(modernize-avoid-c-arrays)
+	char buffer_[chunk_size] = {};  // NOLINT(modernize-avoid-c-arrays)
 };
 
 // Reads a handle a whole chunk at a time: from the terminal, what it hands

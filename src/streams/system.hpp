@@ -16,8 +16,8 @@ inline constexpr std::uint16_t input_handle = 0;
 inline constexpr std::uint16_t output_handle = 1;
 inline constexpr std::uint16_t error_handle = 2;
 
-// The most the streams read at a time: the size of their own buffer, which
-// a system's read_from fills.
+// The most the streams move at a time: the size of each of their buffers,
+// which a system's read_from fills and its write_to empties.
 inline constexpr std::size_t chunk_size = 256;
 
 // How a transfer went: the count of bytes moved, and the system's error

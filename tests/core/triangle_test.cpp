@@ -31,13 +31,16 @@ std::int32_t leftover(int i, int j)
 	return 0x5a5a0000 + (100 * i) + j;
 }
 
+// The side of the array, index 0 and all.
+constexpr int side = max_size + 1;
+
 // A triangle full of leftovers, as a local of main has before the fill.
 struct dirty_triangle : testing::Test {
 	triangle a;
 	void SetUp() override
 	{
-		for (int i = 0; i < 20; ++i)
-			for (int j = 0; j < 20; ++j)
+		for (int i = 0; i < side; ++i)
+			for (int j = 0; j < side; ++j)
 				a[i][j] = leftover(i, j);
 	}
 };
@@ -50,14 +53,15 @@ TEST_F(dirty_triangle, FillGivesBinomialsAndZerosAboveTheDiagonal)
 			SCOPED_TRACE(testing::Message() << "[" << i << "][" << j << "]");
 			EXPECT_EQ(a[i][j], j <= i ? binomial(i - 1, j - 1) : 0);
 		}
-	EXPECT_EQ(a[19][10], 48620);
+	// One entry known by heart, apart from the oracle: C(9, 4).
+	EXPECT_EQ(a[10][5], 126);
 }
 
 TEST_F(dirty_triangle, FillTouchesOnlyTheSquareOfItsSize)
 {
 	fill(a, 4);
-	for (int i = 0; i < 20; ++i)
-		for (int j = 0; j < 20; ++j)
+	for (int i = 0; i < side; ++i)
+		for (int j = 0; j < side; ++j)
 			if (i == 0 || j == 0 || i > 4 || j > 4) {
 				EXPECT_EQ(a[i][j], leftover(i, j)) << "[" << i << "][" << j << "]";
 			}
@@ -72,8 +76,8 @@ TEST_F(dirty_triangle, NoSizeAtAllLeavesTheTableAlone)
 		write_fibonacci(out, a, n);
 		EXPECT_EQ(out.str(), "1=Fibo(1)\n");
 	}
-	for (int i = 0; i < 20; ++i)
-		for (int j = 0; j < 20; ++j)
+	for (int i = 0; i < side; ++i)
+		for (int j = 0; j < side; ++j)
 			ASSERT_EQ(a[i][j], leftover(i, j));
 }
 
@@ -100,7 +104,8 @@ TEST_F(dirty_triangle, DiagonalSumsAreTheFibonacciNumbers)
 	write_fibonacci(out, a, max_size);
 
 	EXPECT_EQ(out.str(), fibonacci_lines(max_size));
-	EXPECT_NE(out.str().find("\n4181=Fibo(19)\n"), std::string::npos);
+	// One line known by heart, apart from the oracle.
+	EXPECT_NE(out.str().find("\n55=Fibo(10)\n"), std::string::npos);
 }
 
 // Sees each flush, and what had been written by then.

@@ -47,16 +47,17 @@ TEST(Program, SizeFiveInFull)
 {
 	run_result r = run_program(program, {.input = "5\n"});
 	expect_outcome(r,
-	               "Dati marimea triunghiului1  \n"
-	               "1  1  \n"
-	               "1  2  1  \n"
-	               "1  3  3  1  \n"
-	               "1  4  6  4  1  \n"
-	               "1=Fibo(1)\n"
-	               "1=Fibo(2)\n"
-	               "2=Fibo(3)\n"
-	               "3=Fibo(4)\n"
-	               "5=Fibo(5)\n",
+	               prompt +
+	                   "1  \n"
+	                   "1  1  \n"
+	                   "1  2  1  \n"
+	                   "1  3  3  1  \n"
+	                   "1  4  6  4  1  \n"
+	                   "1=Fibo(1)\n"
+	                   "1=Fibo(2)\n"
+	                   "2=Fibo(3)\n"
+	                   "3=Fibo(4)\n"
+	                   "5=Fibo(5)\n",
 	               "", 0);
 }
 

@@ -246,7 +246,8 @@ TEST(InputBuffer, FinishesALineLongerThanAChunk)
 	} const lines[] = {
 		{"a chunk that is the whole line", "3\n", "next\n", true},
 		{"a line ended by Ctrl-D", "3", "next\n", false},
-		{"a line of 301", "3" + std::string(255, ' '), std::string(44, 'x') + "\n", true},
+		{"a line of a chunk and more", "3" + std::string(triunghi::chunk_size - 1, ' '),
+	     std::string(44, 'x') + "\n", true},
 	};
 	for (const auto& l : lines) {
 		SCOPED_TRACE(l.what);
@@ -259,7 +260,7 @@ TEST(InputBuffer, FinishesALineLongerThanAChunk)
 		EXPECT_EQ(in.echo_ended_line(), l.ends_line);
 		EXPECT_EQ(in.unread(), 0U);
 		// What is left is the next reader's.
-		const std::string left = l.first.size() == 256 ? "" : l.second;
+		const std::string left = l.first.size() == triunghi::chunk_size ? "" : l.second;
 		EXPECT_EQ(p.taken(), left);
 	}
 }
