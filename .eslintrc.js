@@ -1,0 +1,25 @@
+// The page's script and the JavaScript of the build and its checks, read as
+// CI reads them (.ci/lint), with Debian's eslint: its recommended rules.
+"use strict";
+
+module.exports = {
+	root: true,
+	extends: "eslint:recommended",
+	parserOptions: { ecmaVersion: 2020 },
+	env: { es2020: true },
+	rules: {
+		// It takes every assignment after an await for a race, as the page's
+		// one run at a time is not; later eslint leaves it out of its
+		// recommended set.
+		"require-atomic-updates": "off",
+	},
+	overrides: [
+		// xterm.js, which the page loads before it.
+		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },
+		{ files: ["src/web/build_site.js", "tests/web/web_check.js", "bench/web"],
+			env: { node: true } },
+		// Functions that run in the page, where the check has loaded axe-core.
+		{ files: ["tests/web/web_check.js", "bench/web"], env: { browser: true },
+			globals: { axe: "readonly" } },
+	],
+};
