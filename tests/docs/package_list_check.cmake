@@ -1,7 +1,9 @@
-# cmake -DCI=.ci/run -DCONTROL=debian/control -DFILES=a;b -P package_list_check.cmake:
-# the packages CI installs, the packages= list of .ci/run, are the one
-# list: every package that FILES tell the reader to apt-get install, and
-# every build-dependency of the Debian package, is on it.  On Debian, with
+# cmake -DCI=.ci/run -DPRESETS=CMakePresets.json -DCONTROL=debian/control -DFILES=a;b
+#   -P package_list_check.cmake:
+# the packages CI installs, the packages= list of .ci/run and each preset's
+# vendor.triunghi.debian-packages, are the one list: every package that
+# FILES tell the reader to apt-get install, and every build-dependency of
+# the Debian package, is on it.  On Debian, with
 # apt's lists of packages at hand, each of them must also have a candidate
 # in the suite the machine follows, as CI checks in each suite it builds in.
 cmake_minimum_required(VERSION 3.25)
@@ -11,6 +13,21 @@ if(NOT ci MATCHES "\npackages=\\(([^)]*)\\)")
 endif()
 string(REGEX REPLACE "[ \t\n]+" ";" listed "${CMAKE_MATCH_1}")
 list(REMOVE_ITEM listed "")
+file(READ "${PRESETS}" presets)
+string(JSON count LENGTH "${presets}" configurePresets)
+math(EXPR last "${count} - 1")
+foreach(k RANGE ${last})
+	string(JSON names ERROR_VARIABLE none GET "${presets}" configurePresets ${k} vendor triunghi
+		debian-packages)
+	if(NOT none)
+		string(JSON n LENGTH "${names}")
+		math(EXPR n "${n} - 1")
+		foreach(m RANGE ${n})
+			string(JSON name GET "${names}" ${m})
+			list(APPEND listed "${name}")
+		endforeach()
+	endif()
+endforeach()
 # Node.js and npm, which CI takes from Debian only where the machine has
 # none, and git, which made the clone CI runs in.
 list(APPEND listed nodejs npm git)
