@@ -197,41 +197,55 @@ TEST(Dialogue, ReportsAFailedFlush)
 	}
 }
 
-// Where the listing or a message must start a line of its own: every
-// combination of the terminal answers, the echo's end and a standard error
-// that is standard output's very pipe or file.
+// Where the listing or a message must start a line of its own, as a
+// person at each arrangement of the streams sees it: after typing that
+// ended with Enter the cursor starts a line, after typing handed over by
+// Ctrl-D it stands after the text; off the terminal, after the prompt,
+// which is on the screen when standard output is, or in the very file or
+// pipe when standard error is standard output's.
 TEST(Dialogue, StartsALineWhereTheCursorStandsAfterText)
 {
-	for (int bits = 0; bits < 32; ++bits) {
+	struct {
+		const char* streams;
+		bool in, out, err;  // which are the terminal
+		bool echo_ended, error_is_output;
+		bool output_own_line, error_own_line;
+	} const cases[] = {
+		// clang-format off
+		{"typed, Enter",                           true,  true,  true,  true,  false, false, false},
+		{"typed, Ctrl-D",                          true,  true,  true,  false, false, true,  true},
+		{"typed, Enter, output to a file",         true,  false, true,  true,  false, false, false},
+		{"typed, Ctrl-D, output to a file",        true,  false, true,  false, false, false, true},
+		{"typed, Ctrl-D, errors to a file",        true,  true,  false, false, false, true,  false},
+		{"typed, Ctrl-D, both to one file",        true,  false, false, false, true,  false, true},
+		{"typed, Ctrl-D, to two files",            true,  false, false, false, false, false, false},
+		{"piped in, on the screen",                false, true,  true,  true,  false, false, true},
+		{"piped in, errors to a file",             false, true,  false, true,  false, false, false},
+		{"piped in, output to a file",             false, false, true,  true,  false, false, false},
+		{"piped through, errors with the output",  false, false, false, true,  true,  false, true},
+		{"piped through, errors apart",            false, false, false, true,  false, false, false},
+		// clang-format on
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.streams);
 		fake_platform p;
-		p.terminal[0] = (bits & 1) != 0;
-		p.terminal[1] = (bits & 2) != 0;
-		p.terminal[2] = (bits & 4) != 0;
-		p.echo_ended = (bits & 8) != 0;
-		p.error_output = (bits & 16) != 0;
-		SCOPED_TRACE(bits);
-		// Worked out apart: on the terminal, the cursor stands after the
-		// typing when its echo did not end a line; typed elsewhere, after
-		// the prompt, which is on the terminal when standard output is.
-		auto after_text = [&](stream s) {
-			if (!p.terminal[static_cast<int>(s)])
-				return s == stream::error && p.error_output;
-			if (p.terminal[0])
-				return !p.echo_ended;
-			return s == stream::error && p.terminal[1];
-		};
-		EXPECT_EQ(triunghi::needs_own_line(p, stream::output), after_text(stream::output));
-		EXPECT_EQ(triunghi::needs_own_line(p, stream::error), after_text(stream::error));
+		p.terminal[0] = c.in;
+		p.terminal[1] = c.out;
+		p.terminal[2] = c.err;
+		p.echo_ended = c.echo_ended;
+		p.error_output = c.error_is_output;
+		EXPECT_EQ(triunghi::needs_own_line(p, stream::output), c.output_own_line);
+		EXPECT_EQ(triunghi::needs_own_line(p, stream::error), c.error_own_line);
 
 		fake_platform listed = p;
 		EXPECT_EQ(run(listed, {}), 0);
 		EXPECT_EQ(listed.log.text,
-		          prompt + (after_text(stream::output) ? "\n" : "") + listing(3) + "<flush>");
+		          prompt + (c.output_own_line ? "\n" : "") + listing(3) + "<flush>");
 		fake_platform refused = p;
 		refused.size = max_size + 1;
 		EXPECT_EQ(run(refused, {}), 1);
 		std::string message = prompt + "<error>";
-		message += after_text(stream::error) ? "\n" : "";
+		message += c.error_own_line ? "\n" : "";
 		message += too_large;
 		message += "</error>";
 		EXPECT_EQ(refused.log.text, message);
