@@ -45,9 +45,9 @@ struct terminal_case {
 };
 
 constexpr channel tty = channel::terminal;
-// Off the terminal, in the tables: a pipe, or on standard error the socket
-// that keeps each write apart.
-constexpr channel pipe = channel::captured;
+// Off the terminal, in the tables: captured, a pipe, or on standard error
+// the socket that keeps each write apart.
+constexpr channel off = channel::captured;
 
 // One case a line, which clang-format would spread over several.
 // clang-format off
@@ -60,7 +60,7 @@ const terminal_case cases[] = {
 	{"padding by the lines", "padded", tty, tty, tty, "3\n", padded_clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	// The padding follows the line speed of standard output, the terminal
 	// cleared, whatever standard input is.
-	{"vt100, input piped", "vt100", pipe, tty, pipe, "3\n", vt100_clear + prompt + rows_on_terminal, "", "", 0},
+	{"vt100, input piped", "vt100", off, tty, off, "3\n", vt100_clear + prompt + rows_on_terminal, "", "", 0},
 	{"ansi", "ansi", tty, tty, tty, "3\n", "\033[H\033[J" + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"dumb", "dumb", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"emacs", "emacs", tty, tty, tty, "3\n", prompt + "3\r\n" + rows_on_terminal, "", "", 0},
@@ -77,13 +77,13 @@ const terminal_case cases[] = {
 	{"256 blanks before the size", "xterm", tty, tty, tty, std::string(256, ' ') + "3\n", clear + prompt + std::string(256, ' ') + "3\r\n" + rows_on_terminal, "", "", 0},
 	// Which stream is the terminal.  `triunghi > out.txt`, typed: no screen
 	// control in the file.
-	{"output redirected", "xterm", tty, pipe, tty, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
-	{"only output on the terminal", "xterm", pipe, tty, pipe, "3\n", clear + prompt + rows_on_terminal, "", "", 0},
-	{"only output, dumb", "dumb", pipe, tty, pipe, "3\n", prompt + rows_on_terminal, "", "", 0},
-	{"only input on the terminal", "xterm", tty, pipe, pipe, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
+	{"output redirected", "xterm", tty, off, tty, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
+	{"only output on the terminal", "xterm", off, tty, off, "3\n", clear + prompt + rows_on_terminal, "", "", 0},
+	{"only output, dumb", "dumb", off, tty, off, "3\n", prompt + rows_on_terminal, "", "", 0},
+	{"only input on the terminal", "xterm", tty, off, off, "3\n", "3\r\n", prompt + rows_in_pipe, "", 0},
 	// A message starts on a new line only where the cursor stands right
 	// after the prompt.
-	{"piped, refused", "xterm", pipe, tty, tty, "20\n", clear + prompt + "\r\n" + too_large + "\r\n", "", "", 1},
+	{"piped, refused", "xterm", off, tty, tty, "20\n", clear + prompt + "\r\n" + too_large + "\r\n", "", "", 1},
 	{"typed, Enter", "xterm", tty, tty, tty, "abc\n", clear + prompt + "abc\r\n" + not_a_number + "\r\n", "", "", 1},
 	{"typed, refused", "xterm", tty, tty, tty, "20\n", clear + prompt + "20\r\n" + too_large + "\r\n", "", "", 1},
 	{"Ctrl-D at the prompt", "xterm", tty, tty, tty, "\x04", clear + prompt + "\r\n" + not_a_number + "\r\n", "", "", 1},
@@ -92,15 +92,15 @@ const terminal_case cases[] = {
 	{"Ctrl-D after letters", "xterm", tty, tty, tty, "abc\x04", clear + prompt + "abc\r\n" + not_a_number + "\r\n", "", "", 1},
 	{"Ctrl-D after digits and a letter", "xterm", tty, tty, tty, "20x\x04", clear + prompt + "20x\r\n" + too_large + "\r\n", "", "", 1},
 	{"Ctrl-D after digits, typed on", "xterm", tty, tty, tty, "20x\x04\x04", clear + prompt + "20x\r\n" + too_large + "\r\n", "", "", 1},
-	{"Ctrl-D, output redirected", "xterm", tty, pipe, tty, "abc\x04", "abc\r\n" + not_a_number + "\r\n", prompt, "", 1},
+	{"Ctrl-D, output redirected", "xterm", tty, off, tty, "abc\x04", "abc\r\n" + not_a_number + "\r\n", prompt, "", 1},
 	// The first row starts a line of its own where the typing ended none,
 	// and only there.
 	{"Ctrl-D twice after a size", "xterm", tty, tty, tty, "3\x04\x04", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"a size, Enter", "xterm", tty, tty, tty, "3\n", clear + prompt + "3\r\n" + rows_on_terminal, "", "", 0},
 	{"a size and a letter, Enter", "xterm", tty, tty, tty, "3x\n", clear + prompt + "3x\r\n" + rows_on_terminal, "", "", 0},
-	{"Ctrl-D twice, output redirected", "xterm", tty, pipe, tty, "3\x04\x04", "3", prompt + rows_in_pipe, "", 0},
-	{"error not on the terminal", "xterm", pipe, tty, pipe, "20\n", clear + prompt, "", too_large + "\n", 1},
-	{"output not on the terminal", "xterm", pipe, pipe, tty, "20\n", too_large + "\r\n", prompt, "", 1},
+	{"Ctrl-D twice, output redirected", "xterm", tty, off, tty, "3\x04\x04", "3", prompt + rows_in_pipe, "", 0},
+	{"error not on the terminal", "xterm", off, tty, off, "20\n", clear + prompt, "", too_large + "\n", 1},
+	{"output not on the terminal", "xterm", off, off, tty, "20\n", too_large + "\r\n", prompt, "", 1},
 };
 // clang-format on
 
@@ -236,7 +236,7 @@ TEST_F(Terminal, TakesAWholeTypedLineHoweverLong)
 		                                       .input = line,
 		                                       .in = tty,
 		                                       .out = tty,
-		                                       .err = pipe,
+		                                       .err = off,
 		                                       .term = "xterm"});
 		// The echo ends the line once, as the terminal shows Enter.
 		// A control byte other than Tab is echoed as ^ and a letter.
@@ -282,8 +282,8 @@ TEST_F(Terminal, ReportsAFailedTypedReadAndRetriesAnInterruptedOne)
 			{.args = injecting("read", "error=" + f.error + ":when=1", program, {}, "/dev/stdin"),
 		     .input = f.typed,
 		     .in = tty,
-		     .out = pipe,
-		     .err = pipe,
+		     .out = off,
+		     .err = off,
 		     .term = "xterm"});
 		EXPECT_EQ(r.out, f.out);
 		EXPECT_EQ(r.err, f.err);
@@ -299,7 +299,7 @@ TEST_F(Terminal, TakesALineHandedOverByCtrlDThatAlmostFillsAChunk)
 	std::string line(255, ' ');
 	line.front() = '3';
 	run_result r = run_program(
-		program, {.input = line + "\x04", .in = tty, .out = tty, .err = pipe, .term = "xterm"});
+		program, {.input = line + "\x04", .in = tty, .out = tty, .err = off, .term = "xterm"});
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.err, "");
 	EXPECT_TRUE(r.screen.starts_with(clear + prompt + line)) << r.screen;
@@ -317,9 +317,9 @@ TEST_F(Terminal, ReportsAOneByteClearingThatTakesNothing)
 	run_result r = run_program(
 		strace, {.args = injecting("write", "retval=0:when=1", program, {}, "/dev/stdout"),
 	             .input = "3\n",
-	             .in = pipe,
+	             .in = off,
 	             .out = tty,
-	             .err = pipe,
+	             .err = off,
 	             .term = "formfeed"});
 	EXPECT_EQ(r.err, "triunghi: eroare la scriere\n");
 	EXPECT_EQ(r.status, 1);
@@ -346,8 +346,8 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 		{"the help's first write", {"--help"}, 1, tty},
 		{"the help's third write", {"--help"}, 3, tty},
 		{"the version", {"--version"}, 1, tty},
-		{"the clearing", {}, 1, pipe},
-		{"the prompt", {}, 2, pipe},
+		{"the clearing", {}, 1, off},
+		{"the prompt", {}, 2, off},
 		{"the listing's first row", {}, 3, tty},
 		{"the listing's last line", {}, 8, tty},
 	};
@@ -376,7 +376,7 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 			             .input = "3\n",
 			             .in = run.in,
 			             .out = tty,
-			             .err = pipe,
+			             .err = off,
 			             .term = "xterm"});
 			EXPECT_EQ(r.err, error.message);
 			EXPECT_EQ(r.status, 1);
