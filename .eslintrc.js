@@ -12,6 +12,9 @@ module.exports = {
 		// one run at a time is not; later eslint leaves it out of its
 		// recommended set.
 		"require-atomic-updates": "off",
+		// A terminal's text holds escape sequences and control characters,
+		// which the page and its checks look for on purpose.
+		"no-control-regex": "off",
 	},
 	overrides: [
 		// xterm.js, which the page loads before it.

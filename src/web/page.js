@@ -31,6 +31,7 @@
 			lit: function (value, l) { return value + ", pe diagonala lui Fibo(" + l + ")"; },
 			noWebAssembly: "Acest browser nu poate rula WebAssembly, de care programul are nevoie.",
 			failed: "Programul nu s-a putut încărca: ",
+			languageName: "Română",
 		},
 		en: {
 			title: "triunghi: Pascal's triangle and the Fibonacci numbers",
@@ -56,13 +57,38 @@
 			lit: function (value, l) { return value + ", on the diagonal of Fibo(" + l + ")"; },
 			noWebAssembly: "This browser cannot run WebAssembly, which the program needs.",
 			failed: "The program could not be loaded: ",
+			languageName: "English",
 		},
 	};
-	const language = (navigator.languages || [navigator.language || ""]).map(function (tag) {
-		return String(tag).toLowerCase().split("-")[0];
-	}).find(function (tag) { return tag in words; }) || "ro";
+	// The language chosen on the page, kept for the next visit; else the
+	// browser's preference; else Romanian.
+	const CHOICE = "triunghi-language";
+	let chosen = null;
+	try {
+		chosen = localStorage.getItem(CHOICE);
+	} catch (error) {
+		chosen = null;
+	}
+	const language = (chosen in words ? chosen : null) ||
+		(navigator.languages || [navigator.language || ""]).map(function (tag) {
+			return String(tag).toLowerCase().split("-")[0];
+		}).find(function (tag) { return tag in words; }) || "ro";
 	const say = words[language];
 	document.documentElement.lang = language;
+	// The switch names the other language in that language's own words.
+	const other = language === "ro" ? "en" : "ro";
+	const switcher = document.getElementById("language");
+	switcher.textContent = words[other].languageName;
+	switcher.lang = other;
+	switcher.hidden = false;
+	switcher.addEventListener("click", function () {
+		try {
+			localStorage.setItem(CHOICE, other);
+		} catch (error) {
+			// A page that may keep nothing still switches for this visit.
+		}
+		location.reload();
+	});
 	document.title = say.title;
 	for (const element of document.querySelectorAll("[data-words]")) {
 		if (typeof say[element.dataset.words] === "string")
@@ -108,6 +134,13 @@
 		scrollback: 1000,
 	});
 	term.open(terminalElement);
+	// The input that takes the focus is described by the hint, so that a
+	// screen reader says it there; its label and xterm.js's own messages
+	// are in the page's language, inside the program's Romanian terminal.
+	term.textarea.setAttribute("aria-describedby", "hint");
+	term.textarea.lang = language;
+	for (const region of terminalElement.querySelectorAll(".live-region"))
+		region.lang = language;
 	term.focus();
 
 	// As many columns and rows as the page has room for, up to 80 by 25, at
@@ -315,8 +348,28 @@
 		if (copy && term.hasSelection())
 			return false;
 		const paste = (command && event.code === "KeyV") || (event.shiftKey && event.key === "Insert");
-		return !paste;
+		if (paste)
+			return false;
+		return !browserChord(event);
 	});
+
+	// The Ctrl keys of the Linux line discipline, as stty -a lists them,
+	// stay the terminal's: ^C, ^\, ^U, ^D, ^W, ^R, ^V, ^Z, ^S, ^Q and ^O
+	// (^? is Backspace).  Every other Ctrl or Alt chord is the browser's,
+	// Ctrl+L, Ctrl+F, Ctrl+T and Alt+D among them; AltGr (Ctrl and Alt)
+	// and a Mac's Option, which type characters, are not chords.
+	const TERMINAL_CTRL = ["KeyC", "Backslash", "KeyU", "KeyD", "KeyW", "KeyR", "KeyV", "KeyZ",
+		"KeyS", "KeyQ", "KeyO"];
+	function browserChord(event) {
+		if (event.ctrlKey && event.altKey)
+			return false;
+		if (event.ctrlKey)
+			return !TERMINAL_CTRL.includes(event.code);
+		if (event.altKey)
+			return /^(Key[A-Z]|Digit[0-9])$/.test(event.code) &&
+				event.key.toUpperCase() === event.code.slice(-1);
+		return false;
+	}
 
 	// The module, and the state of its stack while a read waits: binaryen's
 	// Asyncify unwinds it in the read and winds it again once the typing
@@ -327,6 +380,15 @@
 	let program = null;
 	let message = "";
 	let output = "";
+	let readSeen = false;
+
+	// The last line of what was written, as a person reads it: no escape
+	// sequence, no control character.
+	function lastLine(text) {
+		return text.replace(/\x1b\[[0-9;?]*[ -/]*[@-~]/g, "").split(/\r?\n/).map(function (line) {
+			return line.replace(/[\x00-\x1f\x7f]/g, "").trim();
+		}).filter(function (line) { return line !== ""; }).pop() || "";
+	}
 
 	function give(address, count) {
 		const chunk = typed.chunks[0];
@@ -353,6 +415,12 @@
 				return count;
 			},
 			read_from(handle, address, count) {
+				// What came before the first read, the clearing and the
+				// prompt, is not the listing.
+				if (!readSeen) {
+					readSeen = true;
+					output = "";
+				}
 				if (state === REWINDING) {
 					program.asyncify_stop_rewind();
 					state = NORMAL;
@@ -401,8 +469,11 @@
 		typed.read = "";
 		message = "";
 		output = "";
+		readSeen = false;
 		delete terminalElement.dataset.exitStatus;
 		statusElement.textContent = "";
+		// The picture shows the shown run's listing, once there is one.
+		picture.hidden = true;
 		const status = await runOnce();
 		running = false;
 		// xterm.js parses what it is given a task later: the end is told
@@ -412,10 +483,12 @@
 		terminalElement.dataset.exitStatus = String(status);
 		// Why it ended, or what it wrote last: a listener who missed the
 		// listing hears its result.
-		const why = (message || output).trim().split("\r\n").pop();
-		statusElement.textContent = say.ended(status, status === 130 ? "Ctrl+C" : why);
+		const why = status === 130 ? "Ctrl+C" : lastLine(message || output);
+		statusElement.textContent = say.ended(status, why);
 		followSize();
-		drawPicture();
+		drawPicture(status === 130);
+		// The end of the listing and the status in view, at any size.
+		statusElement.scrollIntoView({ block: "nearest" });
 	}
 
 	// The address holds what the run read, so that it can be shared: a
@@ -447,6 +520,8 @@
 	lines.setAttribute("aria-label", say.lines);
 	drawing.setAttribute("aria-label", say.table);
 	const CELL_WIDTH = 44, CELL_HEIGHT = 24;
+	// The figures are 11 units high (page.css): at this scale, 12 CSS px.
+	const FIGURE_SCALE = 12 / 11;
 
 	function svg(name, attributes) {
 		const element = document.createElementNS(SVG, name);
@@ -455,8 +530,8 @@
 		return element;
 	}
 
-	function drawPicture() {
-		const n = program.picture_size();
+	function drawPicture(interrupted) {
+		const n = interrupted ? 0 : program.picture_size();
 		picture.hidden = n === 0;
 		drawing.replaceChildren();
 		lines.replaceChildren();
@@ -464,8 +539,10 @@
 		if (n === 0)
 			return;
 		drawing.setAttribute("viewBox", "0 0 " + n * CELL_WIDTH + " " + n * CELL_HEIGHT);
-		// A small triangle stays small; a large one shrinks to the page.
+		// A small triangle stays small; a large one shrinks to the page, but
+		// not below figures of 12 CSS px, which a narrow screen pans to.
 		drawing.style.maxWidth = n * CELL_WIDTH * 1.5 + "px";
+		drawing.style.minWidth = n * CELL_WIDTH * FIGURE_SCALE + "px";
 		for (let i = 1; i <= n; ++i) {
 			const row = svg("g", { role: "row", "aria-label": say.row(i) });
 			for (let j = 1; j <= i; ++j) {
@@ -515,7 +592,13 @@
 			cell.setAttribute("aria-label", say.lit(value, l));
 		}
 		sum.textContent = terms.join(" + ") + " = " + program.diagonal_sum(l);
-		drawing.scrollIntoView({ block: "nearest", inline: "nearest" });
+		// The chosen line's button and its sum stay in view, and the top of
+		// the picture under them where the window has room: with the button
+		// at the top, if need be.
+		sum.scrollIntoView({ block: "nearest", inline: "nearest" });
+		button.scrollIntoView({ block: "nearest", inline: "nearest" });
+		if (drawing.getBoundingClientRect().top >= window.innerHeight)
+			button.scrollIntoView({ block: "start", inline: "nearest" });
 	}
 
 	// Offline and installable where a server serves the page; from disk it

@@ -268,10 +268,28 @@ async function compareRun(page, what, keys, before = "") {
 	await waitForEnd(page);
 	// Taken in by the end, and drawn a frame later.
 	await settled(page);
-	const want = linuxScreen(before + keys, await terminalSize(page));
+	const size = await terminalSize(page);
+	const want = linuxScreen(before + keys, size);
 	const rows = await screenRows(page);
 	const status = await exitStatus(page);
 	const same = JSON.stringify(rows) === JSON.stringify(want.rows);
+	// The status says the run's last line, a listing's or a message, as it
+	// reads: no control character, no clearing, no prompt.
+	const said = await page.$eval("#status", function (e) { return e.textContent; });
+	// The screen's lines, a row as wide as the screen joined to the next.
+	const lines = [];
+	let line = "";
+	for (const row of want.rows) {
+		line += row;
+		if (row.length < size.columns) {
+			lines.push(line.trim());
+			line = "";
+		}
+	}
+	const last = want.status === 130 ? "Ctrl+C" :
+		lines.filter(function (l) { return l !== ""; }).pop();
+	check(!/[\x00-\x1f\x7f]/.test(said) && !said.includes(PROMPT) && said.includes("(" + last + ")"),
+		`${what}: the status line says how it ended`, JSON.stringify({ said, last }));
 	check(same && status === want.status, what,
 		same ? `status ${status}, not ${want.status}` :
 			"the screen differs:\n" + rows.map(function (row, k) {
@@ -521,6 +539,61 @@ async function checkInterrupt(page, where) {
 	await runAgain(page);
 }
 
+// The picture shows the shown run's listing: after 7, a run that lists
+// nothing, interrupted, refused or ended by Ctrl+D, shows none.
+async function checkPictureFollowsTheRun(page, where) {
+	for (const [how, keys] of [["interrupted", "12\x03"], ["refused", "20\r"], ["ended by Ctrl+D", "\x04"]]) {
+		await type(page, "7\r");
+		await waitForEnd(page);
+		const shown = await page.$eval("#picture", function (e) { return !e.hidden; });
+		await runAgain(page);
+		await type(page, keys);
+		await waitForEnd(page);
+		const after = await page.$eval("#picture", function (e) { return !e.hidden; });
+		check(shown && !after, `${where}: after 7, a run ${how} shows no picture`);
+		await runAgain(page);
+	}
+}
+
+// The browser keeps its own chords: Ctrl+L, Ctrl+F, Ctrl+K and Alt+D reach
+// it, not prevented, and type nothing; the line discipline's Ctrl+U stays
+// the terminal's.  The focused input is described by the hint.
+async function checkBrowserKeys(page, where) {
+	// Each key press kept from the first listener on, and read once it has
+	// gone through xterm.js, which stops the keys it takes.
+	await page.evaluate(function () {
+		window.keysSeen = [];
+		window.addEventListener("keydown", function (event) { window.keysSeen.push(event); }, true);
+	});
+	for (const [modifier, code] of [["Control", "KeyL"], ["Control", "KeyF"], ["Control", "KeyK"],
+		["Alt", "KeyD"], ["Control", "KeyU"]]) {
+		await page.keyboard.down(modifier);
+		await page.keyboard.press(code);
+		await page.keyboard.up(modifier);
+	}
+	const seen = await page.evaluate(function () {
+		return window.keysSeen.map(function (event) {
+			return { code: event.code, prevented: event.defaultPrevented };
+		});
+	});
+	const prevented = Object.fromEntries(seen.filter(function (k) { return /^Key/.test(k.code); })
+		.map(function (k) { return [k.code, k.prevented]; }));
+	check(prevented.KeyL === false && prevented.KeyF === false && prevented.KeyK === false &&
+		prevented.KeyD === false && prevented.KeyU === true,
+		`${where}: Ctrl+L, Ctrl+F, Ctrl+K and Alt+D are the browser's, Ctrl+U the terminal's`,
+		JSON.stringify(prevented));
+	await compareRun(page, `${where}: the browser's chords type nothing, then 5`, "5\r");
+	await runAgain(page);
+	const described = await page.evaluate(function () {
+		const input = document.activeElement;
+		const by = input.getAttribute("aria-describedby");
+		return { by: by && document.getElementById(by).textContent,
+			hint: document.getElementById("hint").textContent };
+	});
+	check(described.by === described.hint && described.hint !== "",
+		`${where}: the focused input is described by the hint`, JSON.stringify(described));
+}
+
 async function checkCopyAndPaste(page, browser, address, where) {
 	await browser.defaultBrowserContext().overridePermissions(new URL(address).origin,
 		["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
@@ -607,13 +680,18 @@ async function checkPictureLooks(page, where) {
 			const rect = getComputedStyle(document.querySelector(selector + " rect"));
 			return { fill: rect.fill, stroke: parseFloat(rect.strokeWidth) };
 		};
-		const box = document.getElementById("triangle").getBoundingClientRect();
+		const seen = function (element) {
+			const box = element.getBoundingClientRect();
+			return box.top >= 0 && box.top < window.innerHeight && box.left < window.innerWidth;
+		};
+		const chosen = document.querySelector('#lines [aria-pressed="true"]');
 		return { lit: style("[data-lit]"), unlit: style("[data-cell]:not([data-lit])"),
-			inView: box.top >= 0 && box.top < window.innerHeight && box.left < window.innerWidth };
+			inView: seen(document.getElementById("triangle")) && seen(chosen) &&
+				seen(document.getElementById("sum")) };
 	});
 	check(contrast(looks.lit.fill, looks.unlit.fill) >= 3 && looks.lit.stroke > looks.unlit.stroke,
 		`${where}: a lit cell differs by a fill at 3:1 and a thicker border`, JSON.stringify(looks));
-	check(looks.inView, `${where}: the picture is in view once a line is chosen`);
+	check(looks.inView, `${where}: the chosen line, its sum and the picture are in view`);
 	await page.click("#terminal");
 	await runAgain(page);
 }
@@ -657,7 +735,7 @@ async function checkFits(page, what) {
 async function checkLayout(browser, address, where) {
 	for (const viewport of [{ width: 1366, height: 768 }, { width: 1440, height: 900 },
 		{ width: 1920, height: 1080 }, { width: 1280, height: 800 }, { width: 1366, height: 657 },
-		{ width: 1024, height: 768 }]) {
+		{ width: 1280, height: 720 }, { width: 1024, height: 768 }]) {
 		const size = `${viewport.width} by ${viewport.height}`;
 		const page = await browser.newPage();
 		await page.setViewport(viewport);
@@ -665,11 +743,12 @@ async function checkLayout(browser, address, where) {
 		await waitForPrompt(page);
 		const fold = await page.evaluate(function () {
 			const status = document.getElementById("status").getBoundingClientRect();
-			return { bottom: status.bottom, height: window.innerHeight, scrolled: window.scrollY };
+			return { bottom: status.bottom, height: window.innerHeight, scrolled: window.scrollY,
+				page: document.documentElement.scrollHeight };
 		});
-		check(fold.bottom <= fold.height && fold.scrolled === 0,
-			`${where}: at ${size} the terminal and its status line are in view, down to ` +
-				`${Math.round(fold.bottom)} px`, JSON.stringify(fold));
+		check(fold.bottom <= fold.height && fold.scrolled === 0 && fold.page <= fold.height,
+			`${where}: at ${size} the page fits the window, the terminal and its status line in ` +
+				`view, down to ${Math.round(fold.bottom)} px`, JSON.stringify(fold));
 		await type(page, "19\r");
 		await waitForEnd(page);
 		const picture = await page.evaluate(function () {
@@ -701,6 +780,18 @@ async function checkPhone(browser, address, where) {
 	await compose(page, "19");
 	await compareRun(page, `${where}: on a phone, 19 composed by an IME`, "\r", "19");
 	await checkFits(page, `${where}: at 390 by 844 after 19`);
+	// The picture of 19 can be read there, panned within its own frame.
+	const figures = await page.evaluate(function () {
+		const heights = Array.from(document.querySelectorAll("#triangle text"), function (text) {
+			return text.getBoundingClientRect().height;
+		});
+		const frame = document.querySelector(".drawing");
+		return { smallest: Math.min.apply(null, heights), pans: frame.scrollWidth > frame.clientWidth,
+			sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
+	});
+	check(figures.smallest >= 12 && figures.pans && !figures.sideways,
+		`${where}: on a phone the picture of 19 has figures of 12 px or more, panned in its frame`,
+		JSON.stringify(figures));
 	const clear = await page.evaluate(function () {
 		const screen = document.querySelector(".xterm-screen").getBoundingClientRect();
 		const bar = document.querySelector(".xterm-scrollable-element > .scrollbar.vertical");
@@ -807,6 +898,36 @@ async function checkCannotRun(browser, address, where) {
 	await context.close();
 }
 
+// The page's language switch, by keyboard: it names the other language in
+// its own words, and the choice stays for the next visit over the browser's
+// preference.  The choice is forgotten at the end.
+async function checkLanguageSwitch(browser, address, where) {
+	const page = await browser.newPage();
+	await page.goto(address);
+	await waitForPrompt(page);
+	const before = await page.evaluate(function () {
+		const button = document.getElementById("language");
+		return { lang: document.documentElement.lang, name: button.textContent, nameLang: button.lang,
+			shown: !button.hidden && button.getBoundingClientRect().height > 0 };
+	});
+	const other = before.lang === "ro" ? "en" : "ro";
+	await page.focus("#language");
+	await Promise.all([page.waitForNavigation(), page.keyboard.press("Enter")]);
+	await waitForPrompt(page);
+	const after = await page.evaluate(function () { return document.documentElement.lang; });
+	const again = await browser.newPage();
+	await again.goto(address);
+	await waitForPrompt(again);
+	const kept = await again.evaluate(function () { return document.documentElement.lang; });
+	check(before.shown && before.nameLang === other &&
+		before.name === (other === "en" ? "English" : "Română") && after === other && kept === other,
+		`${where}: the language switch, pressed by keyboard, turns the page ${other} and keeps it`,
+		JSON.stringify({ before, after, kept }));
+	await again.evaluate(function () { localStorage.removeItem("triunghi-language"); });
+	await again.close();
+	await page.close();
+}
+
 async function checkLanguages(browser, address, where) {
 	for (const [languages, lang, title] of [
 		[["ro-RO", "ro", "en"], "ro", /triunghiul lui Pascal/],
@@ -829,11 +950,18 @@ async function checkLanguages(browser, address, where) {
 		await type(page, "19\r");
 		await waitForEnd(page);
 		const spoken = await page.evaluate(function () {
-			return { input: document.querySelector(".xterm-helper-textarea").getAttribute("aria-label"),
-				live: document.querySelector(".xterm .live-region").textContent,
+			const textarea = document.querySelector(".xterm-helper-textarea");
+			const live = document.querySelector(".xterm .live-region");
+			return { input: textarea.getAttribute("aria-label"), live: live.textContent,
+				inputLang: textarea.closest("[lang]").lang, liveLang: live.closest("[lang]").lang,
 				status: document.getElementById("status").textContent };
 		});
 		const input = lang === "ro" ? "Intrarea terminalului" : "Terminal input";
+		// The terminal's own words are marked in the page's language, inside
+		// the program's Romanian.
+		check(spoken.inputLang === lang && spoken.liveLang === lang,
+			`${where}: for ${languages[0]} the terminal's own words are marked ${lang}`,
+			JSON.stringify(spoken));
 		check(spoken.input === input && (lang !== "ro" || !/Too much output/.test(spoken.live)) &&
 			spoken.status.includes(table.listings[19].trim().split("\n").pop()),
 			`${where}: for ${languages[0]} xterm.js speaks ${lang}, and the status says the last line`,
@@ -1004,6 +1132,8 @@ async function main() {
 				skip(`${where}: the accessibility tree`, "only the DevTools protocol reads it");
 			await checkKeyboard(page, where);
 			await checkInterrupt(page, where);
+			await checkPictureFollowsTheRun(page, where);
+			await checkBrowserKeys(page, where);
 			await checkListingStays(page, where);
 			await checkPictureLooks(page, where);
 			if (where === "http") {
@@ -1034,6 +1164,8 @@ async function main() {
 			await whereSupported("http: a phone", checkPhone(browser, addresses.http, "http"));
 			await whereSupported("http: light and dark", checkSchemes(browser, addresses.http, "http"));
 			await checkLanguages(browser, addresses.file, "file");
+			await checkLanguageSwitch(browser, addresses.file, "file");
+			await checkLanguageSwitch(browser, addresses.http, "http");
 		}
 	} finally {
 		await browser.close();
