@@ -27,6 +27,11 @@
 			pictureTitle: "Diagonalele triunghiului",
 			pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază.",
 			lines: "Numerele Fibonacci",
+			summary: function (n, last) {
+				return "Mărimea " + n + ": " + n + " rânduri ale triunghiului și " + n +
+					" numere Fibonacci, ultimul " + last + ". Rândurile se citesc în terminal, " +
+					"cu tastele de parcurgere ale cititorului de ecran.";
+			},
 			row: function (i) { return "Rândul " + i; },
 			lit: function (value, l) { return value + ", pe diagonala lui Fibo(" + l + ")"; },
 			noWebAssembly: "Acest browser nu poate rula WebAssembly, de care programul are nevoie.",
@@ -53,6 +58,11 @@
 			pictureTitle: "The triangle's diagonals",
 			pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted.",
 			lines: "The Fibonacci numbers",
+			summary: function (n, last) {
+				return "Size " + n + ": " + n + " rows of the triangle and " + n +
+					" Fibonacci numbers, the last " + last + ". Read the rows in the terminal, " +
+					"with the screen reader's review keys.";
+			},
 			row: function (i) { return "Row " + i; },
 			lit: function (value, l) { return value + ", on the diagonal of Fibo(" + l + ")"; },
 			noWebAssembly: "This browser cannot run WebAssembly, which the program needs.",
@@ -97,6 +107,7 @@
 
 	const terminalElement = document.getElementById("terminal");
 	const statusElement = document.getElementById("status");
+	const spokenElement = document.getElementById("spoken");
 	const hintElement = document.getElementById("hint");
 	const keysElement = document.getElementById("keys");
 	terminalElement.setAttribute("aria-label", say.terminal);
@@ -139,8 +150,13 @@
 	// are in the page's language, inside the program's Romanian terminal.
 	term.textarea.setAttribute("aria-describedby", "hint");
 	term.textarea.lang = language;
-	for (const region of terminalElement.querySelectorAll(".live-region"))
+	// xterm.js's own announcements run lines together, and cut a long run
+	// short with an assertive message that purges what came before it:
+	// the page says each run itself, in spoken, its lines one by one.
+	for (const region of terminalElement.querySelectorAll(".live-region")) {
 		region.lang = language;
+		region.setAttribute("aria-live", "off");
+	}
 	term.focus();
 
 	// As many columns and rows as the page has room for, up to 80 by 25, at
@@ -382,12 +398,37 @@
 	let output = "";
 	let readSeen = false;
 
-	// The last line of what was written, as a person reads it: no escape
-	// sequence, no control character.
-	function lastLine(text) {
+	// The lines of what was written, as a person reads them: no escape
+	// sequence, no control character, no empty line.
+	function readLines(text) {
 		return text.replace(/\x1b\[[0-9;?]*[ -/]*[@-~]/g, "").split(/\r?\n/).map(function (line) {
 			return line.replace(/[\x00-\x1f\x7f]/g, "").trim();
-		}).filter(function (line) { return line !== ""; }).pop() || "";
+		}).filter(function (line) { return line !== ""; });
+	}
+
+	function lastLine(text) {
+		return readLines(text).pop() || "";
+	}
+
+	// What a screen reader hears of a run, after it: each line of the
+	// listing and the message, in order, or for more than a screen, a short
+	// summary; the status then follows them.
+	const SPOKEN_LINES = 12;
+	function speak(status) {
+		// A refused size, and what Ctrl-C cut short, as typed.
+		const typedLine = readLines(typed.read.split("\n")[0]).concat(status === 130 ?
+			readLines(typed.line + "^C") : []);
+		const refused = message !== "" || status === 130;
+		const said = (refused ? typedLine : []).concat(status === 130 ? [] :
+			readLines(output).concat(readLines(message)));
+		const n = program.picture_size();
+		if (said.length > SPOKEN_LINES && n > 0)
+			said.splice(0, said.length, say.summary(n, lastLine(output)));
+		for (const line of said) {
+			const element = document.createElement("p");
+			element.textContent = line;
+			spokenElement.append(element);
+		}
 	}
 
 	function give(address, count) {
@@ -472,6 +513,7 @@
 		readSeen = false;
 		delete terminalElement.dataset.exitStatus;
 		statusElement.textContent = "";
+		spokenElement.replaceChildren();
 		// The picture shows the shown run's listing, once there is one.
 		picture.hidden = true;
 		const status = await runOnce();
@@ -484,6 +526,7 @@
 		// Why it ended, or what it wrote last: a listener who missed the
 		// listing hears its result.
 		const why = status === 130 ? "Ctrl+C" : lastLine(message || output);
+		speak(status);
 		statusElement.textContent = say.ended(status, why);
 		followSize();
 		drawPicture(status === 130);

@@ -425,6 +425,42 @@ async function waitForAccessibleText(page, text) {
 	}
 }
 
+// What a screen reader is given to say of a run, in the page's log, a line
+// a paragraph: each line of a short listing in order, a summary for a long
+// one, a refused size as typed with its message, and what Ctrl+C cut short;
+// xterm.js's own live region says nothing.
+async function checkSpoken(page, where) {
+	const spoken = function () {
+		return page.evaluate(function () {
+			return { lines: Array.from(document.querySelectorAll("#spoken p"), function (p) {
+				return p.textContent;
+			}), xterm: document.querySelector(".xterm .live-region").getAttribute("aria-live") };
+		});
+	};
+	const runs = [
+		["5\r", table.listings[5].trim().split("\n").map(function (line) { return line.trim(); })],
+		["20\r", ["20", table.texts.message_prefix + table.texts.too_large]],
+		["12\x03", ["12^C"]],
+		["abc\x04", ["abc", table.texts.message_prefix + table.texts.not_a_number]],
+	];
+	for (const [keys, want] of runs) {
+		await type(page, keys);
+		await waitForEnd(page);
+		const got = await spoken();
+		check(JSON.stringify(got.lines) === JSON.stringify(want) && got.xterm === "off",
+			`${where}: a screen reader is given, for ${JSON.stringify(keys)}, each line in turn`,
+			JSON.stringify(got));
+		await runAgain(page);
+	}
+	await type(page, "19\r");
+	await waitForEnd(page);
+	const long = await spoken();
+	const last = table.listings[19].trim().split("\n").pop();
+	check(long.lines.length === 1 && long.lines[0].includes("19") && long.lines[0].includes(last),
+		`${where}: for 19, a screen reader is given a summary with the last line`, JSON.stringify(long));
+	await runAgain(page);
+}
+
 async function checkScreenReader(page, where) {
 	check(await waitForAccessibleText(page, PROMPT), `${where}: the prompt is in the accessibility tree`);
 	await type(page, "5\r");
@@ -1130,6 +1166,7 @@ async function main() {
 				await checkScreenReader(page, where);
 			else
 				skip(`${where}: the accessibility tree`, "only the DevTools protocol reads it");
+			await checkSpoken(page, where);
 			await checkKeyboard(page, where);
 			await checkInterrupt(page, where);
 			await checkPictureFollowsTheRun(page, where);
