@@ -414,7 +414,19 @@
 	// listing and the message, in order, or for more than a screen, a short
 	// summary; the status then follows them.
 	const SPOKEN_LINES = 12;
-	function speak(status) {
+	const SPOKEN_GAP = 150;
+	// A screen reader takes changes of different kinds in an order of its
+	// own, and those made at once, or while it still answers the key that
+	// ended the run, in no set order: the lines, then the status, are each
+	// a paragraph added to the log, a moment apart.
+	async function announce(text) {
+		await new Promise(function (resume) { setTimeout(resume, SPOKEN_GAP); });
+		const element = document.createElement("p");
+		element.textContent = text;
+		spokenElement.append(element);
+	}
+
+	async function speak(status, ending) {
 		// A refused size, and what Ctrl-C cut short, as typed.
 		const typedLine = readLines(typed.read.split("\n")[0]).concat(status === 130 ?
 			readLines(typed.line + "^C") : []);
@@ -424,11 +436,9 @@
 		const n = program.picture_size();
 		if (said.length > SPOKEN_LINES && n > 0)
 			said.splice(0, said.length, say.summary(n, lastLine(output)));
-		for (const line of said) {
-			const element = document.createElement("p");
-			element.textContent = line;
-			spokenElement.append(element);
-		}
+		for (const line of said)
+			await announce(line);
+		await announce(ending);
 	}
 
 	function give(address, count) {
@@ -522,12 +532,12 @@
 		// once it has taken in everything written before it, the echo of a
 		// last Ctrl-C too, so that the status comes after the listing.
 		await new Promise(function (resume) { term.write("", resume); });
-		terminalElement.dataset.exitStatus = String(status);
-		// Why it ended, or what it wrote last: a listener who missed the
-		// listing hears its result.
+		// Why it ended, or what it wrote last, after the run's lines: a
+		// listener who missed the listing hears its result.
 		const why = status === 130 ? "Ctrl+C" : lastLine(message || output);
-		speak(status);
+		await speak(status, say.ended(status, why));
 		statusElement.textContent = say.ended(status, why);
+		terminalElement.dataset.exitStatus = String(status);
 		followSize();
 		drawPicture(status === 130);
 		// The end of the listing and the status in view, at any size.

@@ -426,15 +426,17 @@ async function waitForAccessibleText(page, text) {
 }
 
 // What a screen reader is given to say of a run, in the page's log, a line
-// a paragraph: each line of a short listing in order, a summary for a long
-// one, a refused size as typed with its message, and what Ctrl+C cut short;
-// xterm.js's own live region says nothing.
+// at a time: each line of a short listing in order, a summary for a long
+// one, a refused size as typed with its message, and what Ctrl+C cut short,
+// then the status; xterm.js's own live region says nothing.
 async function checkSpoken(page, where) {
 	const spoken = function () {
 		return page.evaluate(function () {
-			return { lines: Array.from(document.querySelectorAll("#spoken p"), function (p) {
+			const said = Array.from(document.querySelectorAll("#spoken p"), function (p) {
 				return p.textContent;
-			}), xterm: document.querySelector(".xterm .live-region").getAttribute("aria-live") };
+			});
+			return { lines: said.slice(0, -1), status: said[said.length - 1],
+				xterm: document.querySelector(".xterm .live-region").getAttribute("aria-live") };
 		});
 	};
 	const runs = [
@@ -447,7 +449,9 @@ async function checkSpoken(page, where) {
 		await type(page, keys);
 		await waitForEnd(page);
 		const got = await spoken();
-		check(JSON.stringify(got.lines) === JSON.stringify(want) && got.xterm === "off",
+		const status = await page.$eval("#status", function (e) { return e.textContent; });
+		check(JSON.stringify(got.lines) === JSON.stringify(want) && got.xterm === "off" &&
+			got.status === status,
 			`${where}: a screen reader is given, for ${JSON.stringify(keys)}, each line in turn`,
 			JSON.stringify(got));
 		await runAgain(page);
@@ -456,7 +460,8 @@ async function checkSpoken(page, where) {
 	await waitForEnd(page);
 	const long = await spoken();
 	const last = table.listings[19].trim().split("\n").pop();
-	check(long.lines.length === 1 && long.lines[0].includes("19") && long.lines[0].includes(last),
+	check(long.lines.length === 1 && long.lines[0].includes("19") && long.lines[0].includes(last) &&
+		long.status.includes(last),
 		`${where}: for 19, a screen reader is given a summary with the last line`, JSON.stringify(long));
 	await runAgain(page);
 }

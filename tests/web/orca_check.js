@@ -1,0 +1,283 @@
+// What a screen reader says of the page: Debian's Orca, on an X server of
+// the check's own (Xvfb) with a D-Bus session, at-spi and a window manager,
+// reads the page in a browser window, chromium or firefox-esr, as a blind
+// user meets it.  Orca speaks through speechd, the tests' stand-in
+// (tests/web/speechd/), which plays nothing and writes each utterance to a
+// file; the keys are X key events (xdotool), as a keyboard sends them.  For
+// the hint when the terminal takes the focus, and for runs of 5, 19, 0, 20
+// and 12 then Ctrl+C, the utterances must hold the expected phrases, in
+// their order, and never xterm.js's "too much output".
+//
+// Usage: node tests/web/orca_check.js site node_modules cases.json ENGINE BROWSER [ENGINE BROWSER]
+// ENGINE is chromium or firefox.  The engines take turns: Orca runs once per
+// user.  Exits with 77, saying why, where Orca or its setting cannot start.
+"use strict";
+
+const childProcess = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const url = require("url");
+
+const [site, modules, tableFile, ...browsers] = process.argv.slice(2);
+const puppeteer = require(path.resolve(modules, "puppeteer-core"));
+const table = JSON.parse(fs.readFileSync(tableFile, "latin1"));
+const SKIP = 77;
+
+let failures = 0;
+function check(ok, what, detail) {
+	if (ok) {
+		console.log("ok   " + what);
+	} else {
+		failures++;
+		console.log("FAIL " + what + (detail ? ": " + detail : ""));
+	}
+}
+
+function skip(why) {
+	console.log("orca_check: skipped: " + why);
+	process.exit(SKIP);
+}
+
+function sleep(ms) {
+	return new Promise(function (resume) { setTimeout(resume, ms); });
+}
+
+function found(command) {
+	return childProcess.spawnSync("sh", ["-c", "command -v " + command]).status === 0;
+}
+
+// What the page's Romanian words say at the end of a run, and of a long
+// one, in the tests' own words.
+function ended(status, why) {
+	return `Programul s-a încheiat cu starea ${status} (${why}).`;
+}
+function summary(n, last) {
+	return `Mărimea ${n}: ${n} rânduri ale triunghiului și ${n} numere Fibonacci, ultimul ${last}.`;
+}
+
+function spaced(text) {
+	return text.split(/\s+/).filter(Boolean).join(" ");
+}
+
+function listingLines(n) {
+	return table.listings[n].trim().split("\n").map(spaced);
+}
+
+// The runs: the X keys typed, and the phrases Orca must say, in order.
+const runs = [
+	["5", ["Return"], listingLines(5).concat([ended(0, "5=Fibo(5)")])],
+	["19", ["Return"], [summary(19, listingLines(19).pop()), ended(0, listingLines(19).pop())]],
+	["0", ["Return"], ["1=Fibo(1)", ended(0, "1=Fibo(1)")]],
+	["20", ["Return"], ["20", table.texts.message_prefix + table.texts.too_large,
+		ended(1, table.texts.message_prefix + table.texts.too_large)]],
+	["12", ["ctrl+c"], ["12^C", ended(130, "Ctrl+C")]],
+];
+
+// Whether the phrases stand in the utterances in their order, each within
+// one utterance.
+function inOrder(said, phrases) {
+	let at = 0;
+	for (const phrase of phrases) {
+		while (at < said.length && !said[at].includes(phrase))
+			at++;
+		if (at === said.length)
+			return phrase;
+		at++;
+	}
+	return null;
+}
+
+let turns = 0;
+
+class Desktop {
+	constructor() {
+		this.work = fs.mkdtempSync(path.join(os.tmpdir(), "triunghi-orca-"));
+		for (const folder of ["home", "run", "prefs"])
+			fs.mkdirSync(path.join(this.work, folder), { mode: 0o700 });
+		this.speech = path.join(this.work, "speech.log");
+		fs.writeFileSync(this.speech, "");
+		this.children = [];
+		// A display of each turn's own: a killed X server leaves its lock.
+		const display = ":" + (100 + (process.pid % 400) * 2 + turns++);
+		this.env = Object.assign({}, process.env, {
+			DISPLAY: display,
+			HOME: path.join(this.work, "home"),
+			XDG_RUNTIME_DIR: path.join(this.work, "run"),
+			XDG_CONFIG_HOME: path.join(this.work, "home", ".config"),
+			PYTHONPATH: path.join(__dirname, "speechd"),
+			TRIUNGHI_SPEECH: this.speech,
+			GTK_USE_PORTAL: "0",
+		});
+	}
+
+	start(command, args) {
+		const log = fs.openSync(path.join(this.work, path.basename(command) + ".log"), "a");
+		// A group of its own, so that what it starts goes with it.
+		const child = childProcess.spawn(command, args, { env: this.env, stdio: ["ignore", log, log],
+			detached: true });
+		this.children.push(child);
+		return child;
+	}
+
+	run(command, args) {
+		return childProcess.execFileSync(command, args, { env: this.env, encoding: "utf8" });
+	}
+
+	async up() {
+		this.start("Xvfb", [this.env.DISPLAY, "-screen", "0", "1366x768x24", "-nolisten", "tcp"]);
+		const socket = "/tmp/.X11-unix/X" + this.env.DISPLAY.slice(1);
+		for (let k = 0; k < 100 && !fs.existsSync(socket); ++k)
+			await sleep(100);
+		if (!fs.existsSync(socket))
+			skip("Xvfb did not start");
+		const bus = this.run("dbus-launch", ["--sh-syntax"]);
+		this.env.DBUS_SESSION_BUS_ADDRESS = /DBUS_SESSION_BUS_ADDRESS='([^']*)'/.exec(bus)[1];
+		this.busPid = Number(/DBUS_SESSION_BUS_PID=(\d+)/.exec(bus)[1]);
+		this.run("gsettings", ["set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"]);
+		this.run("gsettings", ["set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"]);
+		this.start("/usr/libexec/at-spi-bus-launcher", ["--launch-immediately"]);
+		await sleep(500);
+		this.start("openbox", []);
+		this.start("orca", ["--debug", "--debug-file", path.join(this.work, "orca-debug.log"),
+			"-u", path.join(this.work, "prefs")]);
+		for (let k = 0; k < 200 && !this.said().some(function (u) { return /Screen reader on/i.test(u); }); ++k)
+			await sleep(100);
+		if (!this.said().length)
+			skip("Orca did not start: " + fs.readFileSync(path.join(this.work, "orca.log"), "utf8").slice(-300));
+	}
+
+	said() {
+		return fs.readFileSync(this.speech, "utf8").split("\n").filter(Boolean);
+	}
+
+	// What Orca said from the mark on, once it has said nothing more for a
+	// while.
+	async saidSince(mark) {
+		let count = -1;
+		for (let quiet = 0; quiet < 15;) {
+			await sleep(100);
+			const now = this.said().length;
+			quiet = now === count ? quiet + 1 : 0;
+			count = now;
+		}
+		return this.said().slice(mark);
+	}
+
+	keys(...names) {
+		this.run("xdotool", ["key", "--delay", "60", ...names]);
+	}
+
+	type(text) {
+		this.run("xdotool", ["type", "--delay", "80", text]);
+	}
+
+	down() {
+		for (const child of this.children.reverse())
+			try { process.kill(-child.pid, "SIGKILL"); } catch (error) { /* gone already */ }
+		this.children = [];
+		if (this.busPid)
+			try { process.kill(this.busPid, "SIGKILL"); } catch (error) { /* gone already */ }
+		this.busPid = 0;
+		fs.rmSync(this.work, { recursive: true, force: true });
+	}
+}
+
+// The browser, with the page in a window of its own: an app window has no
+// address bar to take the focus, and no translation offer.
+async function launch(desktop, engine, executable, address) {
+	const root = process.getuid?.() === 0;
+	const profile = path.join(desktop.work, "browser");
+	if (engine === "chromium")
+		return puppeteer.launch({
+			executablePath: executable, headless: false, env: desktop.env,
+			args: (root ? ["--no-sandbox"] : []).concat(["--force-renderer-accessibility",
+				"--disable-gpu", "--no-first-run", "--disable-background-networking",
+				"--disable-component-update", "--disable-sync", "--lang=ro", "--accept-lang=ro",
+				"--user-data-dir=" + profile, "--window-size=1366,768", "--disable-features=Translate",
+				"--app=" + address]),
+		});
+	return puppeteer.launch({
+		browser: "firefox", executablePath: executable, headless: false, env: desktop.env,
+		extraPrefsFirefox: { "intl.accept_languages": "ro", "accessibility.force_disabled": 0 },
+	});
+}
+
+async function waitForStatus(page, running) {
+	await page.waitForFunction(function (want) {
+		return (document.getElementById("terminal").dataset.exitStatus === undefined) === want;
+	}, { timeout: 20000 }, running);
+}
+
+// One engine's turn: Orca and the browser on a desktop of their own.
+async function checkEngine(engine, executable) {
+	const desktop = new Desktop();
+	process.on("exit", function () { desktop.down(); });
+	await desktop.up();
+	const address = url.pathToFileURL(path.join(path.resolve(site), "index.html")).href;
+	const browser = await launch(desktop, engine, executable, address);
+	try {
+		let page;
+		if (engine === "chromium") {
+			const target = await browser.waitForTarget(function (t) { return t.url() === address; });
+			page = await target.page();
+		} else {
+			[page] = await browser.pages();
+			await page.goto(address);
+		}
+		await page.waitForFunction(function (prompt) {
+			const rows = document.querySelector(".xterm-rows");
+			return rows && rows.textContent.includes(prompt);
+		}, { timeout: 20000 }, table.texts.prompt);
+		// Firefox leaves the focus in its address bar: a click on the
+		// terminal moves it there, as a user's would.
+		if (engine !== "chromium") {
+			await desktop.saidSince(0);
+			const spot = await page.evaluate(function () {
+				const box = document.getElementById("terminal").getBoundingClientRect();
+				return { x: Math.round(window.mozInnerScreenX + box.left + box.width / 2),
+					y: Math.round(window.mozInnerScreenY + box.top + box.height / 2) };
+			});
+			desktop.run("xdotool", ["mousemove", String(spot.x), String(spot.y), "click", "1"]);
+		}
+		const atLoad = await desktop.saidSince(0);
+		// At load the terminal takes the focus: its input is said with the
+		// hint.
+		const hint = await page.$eval("#hint", function (e) { return e.textContent; });
+		check(inOrder(atLoad, ["Intrarea terminalului", hint]) === null,
+			`${engine}: at load, the terminal's input is said with the hint`, JSON.stringify(atLoad));
+		for (const [text, end, phrases] of runs) {
+			const mark = desktop.said().length;
+			desktop.type(text);
+			desktop.keys(...end);
+			await waitForStatus(page, false);
+			const said = await desktop.saidSince(mark);
+			const missing = inOrder(said, phrases);
+			const tooMuch = said.filter(function (u) { return /Prea mult text|Too much output/.test(u); });
+			check(missing === null && tooMuch.length === 0,
+				`${engine}: for ${text} then ${end.join(" ")}, Orca says each phrase in its order`,
+				(missing ? "missing " + JSON.stringify(missing) : "too much output") + " in " +
+					JSON.stringify(said));
+			desktop.keys("Return");
+			await waitForStatus(page, true);
+		}
+	} finally {
+		await browser.close();
+		desktop.down();
+	}
+}
+
+async function main() {
+	for (const command of ["orca", "Xvfb", "dbus-launch", "gsettings", "openbox", "xdotool"])
+		if (!found(command))
+			skip(command + " is not installed (orca at-spi2-core xvfb dbus-x11 openbox xdotool)");
+	for (let k = 0; k + 1 < browsers.length; k += 2)
+		await checkEngine(browsers[k], browsers[k + 1]);
+	console.log(failures === 0 ? "orca_check: every check passed" : `orca_check: ${failures} failed`);
+	process.exit(failures === 0 ? 0 : 1);
+}
+
+main().catch(function (error) {
+	console.log("FAIL " + (error.stack || error));
+	process.exit(1);
+});
