@@ -1,8 +1,12 @@
 # cmake -DCPACK=cpack -DCONFIG=CPackConfig.cmake -DWORK=dir -DFILES=a;b
-#       [-DCRLF=a;b] [-DBUILD=dir -DSAME=a;b] [-DGOAL=n] -P package_check.cmake:
+#       [-DCRLF=a;b] [-DBUILD=dir -DSAME=a;b] [-DSTRIP=strip -DSOURCE=dir -DSTRIPPED=a;b]
+#       [-DGOAL=n] -P package_check.cmake:
 # packs the build as its users get it, into WORK, and unpacks the package:
 # it must hold exactly FILES, each of CRLF must end every line with CR LF,
-# and each of SAME must be the file of that name in BUILD, byte for byte.
+# each of SAME must be the file of that name in BUILD, byte for byte, and
+# each of STRIPPED that file as STRIP strips it, dated as the package's
+# files are (cmake/PackageTime.cmake, from the tree in SOURCE): the
+# program the tests ran, stripped.
 # The package's size is shown beside GOAL, which nothing fails on.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/unpacked")
@@ -43,6 +47,23 @@ foreach(file IN LISTS SAME)
 		message(FATAL_ERROR "${file} in the package is not the build's ${name}")
 	endif()
 endforeach()
+if(STRIPPED)
+	set(CPACK_TRIUNGHI_SOURCE_DIR "${SOURCE}")
+	include("${SOURCE}/cmake/PackageTime.cmake")
+	foreach(file IN LISTS STRIPPED)
+		get_filename_component(name "${file}" NAME)
+		execute_process(COMMAND "${STRIP}" -o "${WORK}/${name}.stripped" "${BUILD}/${name}"
+			RESULT_VARIABLE status)
+		if(NOT status EQUAL 0)
+			message(FATAL_ERROR "${STRIP} failed on ${BUILD}/${name}")
+		endif()
+		execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/unpacked/${file}"
+			"${WORK}/${name}.stripped" RESULT_VARIABLE status)
+		if(NOT status EQUAL 0)
+			message(FATAL_ERROR "${file} in the package is not the build's ${name}, stripped")
+		endif()
+	endforeach()
+endif()
 if(GOAL)
 	execute_process(COMMAND "${CMAKE_COMMAND}" "-DFILE=${packages}" "-DGOAL=${GOAL}"
 		-P "${CMAKE_CURRENT_LIST_DIR}/../cmake/ShowSize.cmake")
