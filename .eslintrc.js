@@ -19,10 +19,10 @@ module.exports = {
 	overrides: [
 		// xterm.js, which the page loads before it.
 		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },
-		{ files: ["src/web/build_site.js", "tests/web/web_check.js", "bench/web"],
+		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web"],
 			env: { node: true } },
 		// Functions that run in the page, where the check has loaded axe-core.
-		{ files: ["tests/web/web_check.js", "bench/web"], env: { browser: true },
+		{ files: ["tests/web/*.js", "bench/web"], env: { browser: true },
 			globals: { axe: "readonly" } },
 	],
 };
