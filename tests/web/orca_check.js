@@ -9,8 +9,10 @@
 // their order, and never xterm.js's "too much output".
 //
 // Usage: node tests/web/orca_check.js site node_modules cases.json ENGINE BROWSER [ENGINE BROWSER]
-// ENGINE is chromium or firefox.  The engines take turns: Orca runs once per
-// user.  Exits with 77, saying why, where Orca or its setting cannot start.
+// ENGINE is chromium or firefox.  The engines take turns, and so do checks
+// run side by side (a lock in the temporary folder): Orca runs once per
+// user.  Exits with 77, saying why, where Orca or its setting cannot start,
+// unless TRIUNGHI_REQUIRE_ORCA is set, as CI sets it: then that fails.
 "use strict";
 
 const childProcess = require("child_process");
@@ -35,8 +37,32 @@ function check(ok, what, detail) {
 }
 
 function skip(why) {
-	console.log("orca_check: skipped: " + why);
-	process.exit(SKIP);
+	console.log("orca_check: " + (process.env.TRIUNGHI_REQUIRE_ORCA ? "FAIL: " : "skipped: ") + why);
+	process.exit(process.env.TRIUNGHI_REQUIRE_ORCA ? 1 : SKIP);
+}
+
+// The one Orca of this user: a folder made whole or not at all, holding
+// its owner's pid, taken over from an owner that is gone.
+const LOCK = path.join(os.tmpdir(), `triunghi-orca-${process.getuid?.() ?? 0}.lock`);
+async function takeTurn() {
+	for (const deadline = Date.now() + 15 * 60 * 1000; Date.now() < deadline; await sleep(500)) {
+		try {
+			fs.mkdirSync(LOCK);
+			fs.writeFileSync(path.join(LOCK, "pid"), String(process.pid));
+			process.on("exit", function () { fs.rmSync(LOCK, { recursive: true, force: true }); });
+			return;
+		} catch (error) {
+			let owner = 0;
+			try {
+				owner = Number(fs.readFileSync(path.join(LOCK, "pid"), "utf8"));
+				process.kill(owner, 0);
+			} catch (gone) {
+				if (owner)
+					fs.rmSync(LOCK, { recursive: true, force: true });
+			}
+		}
+	}
+	skip("another check kept Orca for 15 minutes");
 }
 
 function sleep(ms) {
@@ -141,7 +167,7 @@ class Desktop {
 		this.start("openbox", []);
 		this.start("orca", ["--debug", "--debug-file", path.join(this.work, "orca-debug.log"),
 			"-u", path.join(this.work, "prefs")]);
-		for (let k = 0; k < 200 && !this.said().some(function (u) { return /Screen reader on/i.test(u); }); ++k)
+		for (let k = 0; k < 600 && !this.said().some(function (u) { return /Screen reader on/i.test(u); }); ++k)
 			await sleep(100);
 		if (!this.said().length)
 			skip("Orca did not start: " + fs.readFileSync(path.join(this.work, "orca.log"), "utf8").slice(-300));
@@ -172,10 +198,16 @@ class Desktop {
 		this.run("xdotool", ["type", "--delay", "80", text]);
 	}
 
-	down() {
-		for (const child of this.children.reverse())
-			try { process.kill(-child.pid, "SIGKILL"); } catch (error) { /* gone already */ }
+	// Ends every process of the desktop; awaited, until each has gone, so
+	// that the next Orca finds none before it.
+	async down() {
+		const children = this.children.reverse();
 		this.children = [];
+		for (const child of children)
+			try { process.kill(-child.pid, "SIGKILL"); } catch (error) { /* gone already */ }
+		for (const child of children)
+			if (child.exitCode === null && child.signalCode === null)
+				await Promise.race([new Promise(function (gone) { child.once("exit", gone); }), sleep(5000)]);
 		if (this.busPid)
 			try { process.kill(this.busPid, "SIGKILL"); } catch (error) { /* gone already */ }
 		this.busPid = 0;
@@ -263,7 +295,7 @@ async function checkEngine(engine, executable) {
 		}
 	} finally {
 		await browser.close();
-		desktop.down();
+		await desktop.down();
 	}
 }
 
@@ -271,6 +303,7 @@ async function main() {
 	for (const command of ["orca", "Xvfb", "dbus-launch", "gsettings", "openbox", "xdotool"])
 		if (!found(command))
 			skip(command + " is not installed (orca at-spi2-core xvfb dbus-x11 openbox xdotool)");
+	await takeTurn();
 	for (let k = 0; k + 1 < browsers.length; k += 2)
 		await checkEngine(browsers[k], browsers[k + 1]);
 	console.log(failures === 0 ? "orca_check: every check passed" : `orca_check: ${failures} failed`);
