@@ -194,34 +194,10 @@
 	const encoder = new TextEncoder();
 	const decoder = new TextDecoder();
 
-	// What was typed: the line not yet handed over, the chunks handed over
-	// and not yet read (an empty one is an end of input), the program's
-	// read waiting for one, whether Ctrl-C interrupted it, and what the
-	// program has read.
-	const typed = { line: "", chunks: [], waiting: null, interrupted: false, read: "" };
-
-	// The column the terminal's output and echo have reached, counted as
-	// the Linux line discipline counts it, and the one the typed line began
-	// at: erasing a tab goes back to where the tab began.
-	const cursor = { column: 0, lineStart: 0 };
-
-	function advance(text) {
-		for (const c of text) {
-			if (c === "\r" || c === "\n")
-				cursor.column = 0;
-			else if (c === "\t")
-				cursor.column = (cursor.column | 7) + 1;
-			else if (c === "\b")
-				cursor.column = Math.max(0, cursor.column - 1);
-			else if (c >= " " && c !== "\x7f")
-				cursor.column++;
-		}
-	}
-
-	function echo(text) {
-		advance(text);
-		term.write(text);
-	}
+	// What was typed: the chunks handed over and not yet read (an empty one
+	// is an end of input), the program's read waiting for one, whether
+	// Ctrl-C interrupted it, and what the program has read.
+	const typed = { chunks: [], waiting: null, interrupted: false, read: "" };
 
 	function wake() {
 		if (typed.waiting) {
@@ -231,62 +207,21 @@
 		}
 	}
 
-	function handOver(text) {
-		typed.chunks.push(encoder.encode(text));
-		wake();
-	}
-
-	// The backspaces that erase the line's last character, a tab: back to
-	// the tab stop before it, counted from the tab before it or from where
-	// the line began.
-	function eraseTab(before) {
-		let count = 0;
-		let afterTab = false;
-		for (const c of Array.from(before).reverse()) {
-			if (c === "\t") {
-				afterTab = true;
-				break;
-			}
-			count++;
-		}
-		if (!afterTab)
-			count += cursor.lineStart;
-		return "\b".repeat(Math.min(8 - (count & 7), cursor.column));
-	}
-
-	// Echo, Backspace, Enter, Ctrl-D and Ctrl-C as the terminal's own line
-	// discipline has them; Tab is typed as the character it is, other control
-	// keys do nothing.
-	function type(key) {
-		if (key === "\r") {
-			echo("\r\n");
-			handOver(typed.line + "\n");
-			typed.line = "";
-		} else if (key === "\x7f" || key === "\b") {
-			if (typed.line !== "") {
-				const characters = Array.from(typed.line);
-				const last = characters.pop();
-				typed.line = characters.join("");
-				echo(last === "\t" ? eraseTab(typed.line) : "\b \b");
-			}
-		} else if (key === "\x04") {
-			handOver(typed.line);
-			typed.line = "";
-		} else if (key === "\x03") {
-			echo("^C");
+	// The typed line's editing and echo (line_discipline.js): a line handed
+	// over wakes the read that waits for it, and so does Ctrl-C.
+	const isTyped = window.triunghiLineDiscipline.isTyped;
+	const editing = window.triunghiLineDiscipline.lineDiscipline({
+		echo: function (text) { term.write(text); },
+		handOver: function (text) {
+			typed.chunks.push(encoder.encode(text));
+			wake();
+		},
+		interrupt: function () {
 			typed.interrupted = true;
 			wake();
-		} else if (isTyped(key)) {
-			if (typed.line === "")
-				cursor.lineStart = cursor.column;
-			typed.line += key;
-			echo(key);
-		}
-	}
-
-	function isTyped(key) {
-		return key >= " " && key !== "\x7f" || key === "\t";
-	}
+		},
+	});
+	const type = editing.type;
 
 	// After the end, Enter runs the program again, and so does a printable
 	// key, which is then typed into the new run.
@@ -414,22 +349,26 @@
 	// listing and the message, in order, or for more than a screen, a short
 	// summary; the status then follows them.
 	const SPOKEN_LINES = 12;
-	const SPOKEN_GAP = 150;
+	const SPOKEN_GAP = 250;
 	// A screen reader takes changes of different kinds in an order of its
 	// own, and those made at once, or while it still answers the key that
 	// ended the run, in no set order: the lines, then the status, are each
 	// a paragraph added to the log, a moment apart.
-	async function announce(text) {
+	// Each run's announcements are its own: a new run stops the last one's.
+	let runs = 0;
+	async function announce(run, text) {
 		await new Promise(function (resume) { setTimeout(resume, SPOKEN_GAP); });
+		if (run !== runs)
+			return;
 		const element = document.createElement("p");
 		element.textContent = text;
 		spokenElement.append(element);
 	}
 
-	async function speak(status, ending) {
+	async function speak(run, status, ending) {
 		// A refused size, and what Ctrl-C cut short, as typed.
 		const typedLine = readLines(typed.read.split("\n")[0]).concat(status === 130 ?
-			readLines(typed.line + "^C") : []);
+			readLines(editing.pending() + "^C") : []);
 		const refused = message !== "" || status === 130;
 		const said = (refused ? typedLine : []).concat(status === 130 ? [] :
 			readLines(output).concat(readLines(message)));
@@ -437,8 +376,8 @@
 		if (said.length > SPOKEN_LINES && n > 0)
 			said.splice(0, said.length, say.summary(n, lastLine(output)));
 		for (const line of said)
-			await announce(line);
-		await announce(ending);
+			await announce(run, line);
+		await announce(run, ending);
 	}
 
 	function give(address, count) {
@@ -457,7 +396,7 @@
 		env: {
 			write_to(handle, address, count) {
 				const bytes = new Uint8Array(program.memory.buffer, address, count).slice();
-				advance(decoder.decode(bytes));
+				editing.advance(decoder.decode(bytes));
 				term.write(bytes);
 				if (handle === 2)
 					message += decoder.decode(bytes);
@@ -514,7 +453,8 @@
 
 	async function start() {
 		running = true;
-		typed.line = "";
+		editing.reset();
+		runs++;
 		typed.chunks = [];
 		typed.interrupted = false;
 		typed.read = "";
@@ -535,9 +475,10 @@
 		// Why it ended, or what it wrote last, after the run's lines: a
 		// listener who missed the listing hears its result.
 		const why = status === 130 ? "Ctrl+C" : lastLine(message || output);
-		await speak(status, say.ended(status, why));
 		statusElement.textContent = say.ended(status, why);
 		terminalElement.dataset.exitStatus = String(status);
+		// Said a line at a time, while the page goes on.
+		speak(runs, status, say.ended(status, why));
 		followSize();
 		drawPicture(status === 130);
 		// The end of the listing and the status in view, at any size.

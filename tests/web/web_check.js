@@ -115,9 +115,9 @@ async function type(page, keys) {
 			await page.keyboard.press("Backspace");
 		} else if (key === "\t") {
 			await page.keyboard.press("Tab");
-		} else if (key === "\x04" || key === "\x03") {
+		} else if (key === "\x04" || key === "\x03" || key === "\x15") {
 			await page.keyboard.down("Control");
-			await page.keyboard.press(key === "\x04" ? "KeyD" : "KeyC");
+			await page.keyboard.press("Key" + String.fromCharCode(key.charCodeAt(0) + 64));
 			await page.keyboard.up("Control");
 		} else {
 			await page.keyboard.press(key);
@@ -430,7 +430,12 @@ async function waitForAccessibleText(page, text) {
 // one, a refused size as typed with its message, and what Ctrl+C cut short,
 // then the status; xterm.js's own live region says nothing.
 async function checkSpoken(page, where) {
-	const spoken = function () {
+	// The log is said a line at a time; it ends with the status.
+	const spoken = async function () {
+		await page.waitForFunction(function () {
+			const last = document.querySelector("#spoken p:last-child");
+			return last !== null && last.textContent === document.getElementById("status").textContent;
+		}, { timeout: 20000 });
 		return page.evaluate(function () {
 			const said = Array.from(document.querySelectorAll("#spoken p"), function (p) {
 				return p.textContent;
@@ -1159,6 +1164,9 @@ async function main() {
 				"12\x7f\x7f5\r", "\x7f\x7f3\r", "abc\x7f\x7f\x7f7\r", "\t4\r", "\t\x7f5\r",
 				"1\t\x7f\x7f6\r", "12\t3\t\x7f\x7f\x7f8\r",
 				"abc\x04", "20x\x04", "3\x04\x04", "\x04", "\r\x04",
+				// The line's eraser, as Linux has it.  (Ctrl+W, the word's, is
+				// the browser's own, which closes the tab.)
+				"ab\x154\r", "12 x\x15\x153\r",
 			];
 			for (const keys of (where === "http" ? rows.concat(more) : rows)) {
 				await compareRun(page, `${where}: typed ${JSON.stringify(keys)}`, keys);
