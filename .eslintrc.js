@@ -17,6 +17,8 @@ module.exports = {
 		"no-control-regex": "off",
 	},
 	overrides: [
+		// Loaded by the page, and by its test in Node.
+		{ files: ["src/web/line_discipline.js"], env: { browser: true, node: true } },
 		// xterm.js, which the page loads before it.
 		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },
 		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web"],

@@ -26,15 +26,7 @@ const puppeteer = require(path.resolve(modules, "puppeteer-core"));
 const table = JSON.parse(fs.readFileSync(tableFile, "latin1"));
 const SKIP = 77;
 
-let failures = 0;
-function check(ok, what, detail) {
-	if (ok) {
-		console.log("ok   " + what);
-	} else {
-		failures++;
-		console.log("FAIL " + what + (detail ? ": " + detail : ""));
-	}
-}
+const { check, finish } = require(path.join(__dirname, "report.js"))("orca_check");
 
 function skip(why) {
 	console.log("orca_check: " + (process.env.TRIUNGHI_REQUIRE_ORCA ? "FAIL: " : "skipped: ") + why);
@@ -306,8 +298,7 @@ async function main() {
 	await takeTurn();
 	for (let k = 0; k + 1 < browsers.length; k += 2)
 		await checkEngine(browsers[k], browsers[k + 1]);
-	console.log(failures === 0 ? "orca_check: every check passed" : `orca_check: ${failures} failed`);
-	process.exit(failures === 0 ? 0 : 1);
+	finish();
 }
 
 main().catch(function (error) {

@@ -33,15 +33,7 @@ const table = JSON.parse(fs.readFileSync(tableFile, "latin1"));
 const PROMPT = table.texts.prompt;
 const xtermScreen = path.join(__dirname, "xterm_screen");
 
-let failures = 0;
-function check(ok, what, detail) {
-	if (ok) {
-		console.log("ok   " + what);
-	} else {
-		failures++;
-		console.log("FAIL " + what + (detail ? ": " + detail : ""));
-	}
-}
+const { check, finish } = require(path.join(__dirname, "report.js"))("web_check");
 
 // The keys a user types for an input of the table: a line and Enter, and
 // Ctrl-D where the program would wait for more: after a line of blanks,
@@ -1221,8 +1213,7 @@ async function main() {
 		await browser.close();
 		server.close();
 	}
-	console.log(failures === 0 ? "web_check: every check passed" : `web_check: ${failures} failed`);
-	process.exit(failures === 0 ? 0 : 1);
+	finish();
 }
 
 main().catch(function (error) {
