@@ -1,75 +1,12 @@
 // The page: runs triunghi, compiled to WebAssembly, in an xterm.js of as
 // many columns and rows as fit, up to 80 by 25, with the line discipline of
 // a Linux terminal in canonical mode, and draws the triangle of the last
-// listing with its shallow diagonals.  The page's own words are Romanian,
+// listing with its shallow diagonals.  The page's own words (words.js) are Romanian,
 // or English for a browser that prefers it; the program's stay Romanian.
 "use strict";
 
 (function () {
-	const words = {
-		ro: {
-			title: "triunghi: triunghiul lui Pascal și numerele Fibonacci",
-			hint: "Scrieți o mărime în terminal și apăsați Enter. Esc, apoi Tab, iese din " +
-				"terminal; după ce programul s-a încheiat, iese și Tab singur.",
-			touchHint: "Atingeți terminalul, scrieți o mărime și atingeți Enter. Butoanele de sub " +
-				"terminal sunt tastele Ctrl+C și Ctrl+D.",
-			terminal: "Terminalul programului triunghi",
-			ended: function (status, why) {
-				return "Programul s-a încheiat cu starea " + status + (why ? " (" + why + ")" : "") +
-					". Apăsați Enter în terminal pentru a-l rula din nou.";
-			},
-			keys: "Taste",
-			interrupt: "Ctrl+C: întrerupe programul",
-			endOfInput: "Ctrl+D: sfârșitul intrării",
-			promptLabel: "Intrarea terminalului",
-			tooMuchOutput: "Prea mult text de anunțat; parcurgeți rândurile pentru a-l citi",
-			table: "Triunghiul lui Pascal",
-			pictureTitle: "Diagonalele triunghiului",
-			pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază.",
-			lines: "Numerele Fibonacci",
-			summary: function (n, last) {
-				return "Mărimea " + n + ": " + n + " rânduri ale triunghiului și " + n +
-					" numere Fibonacci, ultimul " + last + ". Rândurile se citesc în terminal, " +
-					"cu tastele de parcurgere ale cititorului de ecran.";
-			},
-			row: function (i) { return "Rândul " + i; },
-			lit: function (value, l) { return value + ", pe diagonala lui Fibo(" + l + ")"; },
-			noWebAssembly: "Acest browser nu poate rula WebAssembly, de care programul are nevoie.",
-			failed: "Programul nu s-a putut încărca: ",
-			languageName: "Română",
-		},
-		en: {
-			title: "triunghi: Pascal's triangle and the Fibonacci numbers",
-			hint: "Type a size in the terminal and press Enter. Esc, then Tab, leaves the " +
-				"terminal; once the program has ended, Tab alone leaves it too.",
-			touchHint: "Tap the terminal, type a size and tap Enter. The buttons under the " +
-				"terminal are the keys Ctrl+C and Ctrl+D.",
-			terminal: "The terminal of the triunghi program",
-			ended: function (status, why) {
-				return "The program ended with status " + status + (why ? " (" + why + ")" : "") +
-					". Press Enter in the terminal to run it again.";
-			},
-			keys: "Keys",
-			interrupt: "Ctrl+C: interrupt the program",
-			endOfInput: "Ctrl+D: end of input",
-			promptLabel: "Terminal input",
-			tooMuchOutput: "Too much output to announce, navigate to rows manually to read",
-			table: "Pascal's triangle",
-			pictureTitle: "The triangle's diagonals",
-			pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted.",
-			lines: "The Fibonacci numbers",
-			summary: function (n, last) {
-				return "Size " + n + ": " + n + " rows of the triangle and " + n +
-					" Fibonacci numbers, the last " + last + ". Read the rows in the terminal, " +
-					"with the screen reader's review keys.";
-			},
-			row: function (i) { return "Row " + i; },
-			lit: function (value, l) { return value + ", on the diagonal of Fibo(" + l + ")"; },
-			noWebAssembly: "This browser cannot run WebAssembly, which the program needs.",
-			failed: "The program could not be loaded: ",
-			languageName: "English",
-		},
-	};
+	const words = window.triunghiWords;
 	// The language chosen on the page, kept for the next visit; else the
 	// browser's preference; else Romanian.
 	const CHOICE = "triunghi-language";
@@ -595,16 +532,8 @@
 			button.scrollIntoView({ block: "start", inline: "nearest" });
 	}
 
-	// Offline and installable where a server serves the page; from disk it
-	// registers nothing.
-	if (location.protocol === "http:" || location.protocol === "https:") {
-		const manifest = document.createElement("link");
-		manifest.rel = "manifest";
-		manifest.href = "manifest.webmanifest";
-		document.head.append(manifest);
-		if ("serviceWorker" in navigator)
-			navigator.serviceWorker.register("service-worker.js").catch(function () {});
-	}
+
+	window.triunghiOffline();
 
 	// The module comes inline, in program.js: a page opened from disk may
 	// fetch nothing.
