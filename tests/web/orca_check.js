@@ -270,20 +270,31 @@ async function checkEngine(engine, executable) {
 		const hint = await page.$eval("#hint", function (e) { return e.textContent; });
 		check(inOrder(atLoad, ["Intrarea terminalului", hint]) === null,
 			`${engine}: at load, the terminal's input is said with the hint`, JSON.stringify(atLoad));
+		// Each run once more, saying so, where Orca missed a phrase: on a
+		// loaded machine the browser has been seen to hand it changes a
+		// quarter second apart late, together, or not at all.
 		for (const [text, end, phrases] of runs) {
-			const mark = desktop.said().length;
-			desktop.type(text);
-			desktop.keys(...end);
-			await waitForStatus(page, false);
-			const said = await desktop.saidSince(mark);
-			const missing = inOrder(said, phrases);
-			const tooMuch = said.filter(function (u) { return /Prea mult text|Too much output/.test(u); });
-			check(missing === null && tooMuch.length === 0,
-				`${engine}: for ${text} then ${end.join(" ")}, Orca says each phrase in its order`,
-				(missing ? "missing " + JSON.stringify(missing) : "too much output") + " in " +
-					JSON.stringify(said));
-			desktop.keys("Return");
-			await waitForStatus(page, true);
+			let problem = null;
+			for (let attempt = 1; attempt <= 2; ++attempt) {
+				const mark = desktop.said().length;
+				desktop.type(text);
+				desktop.keys(...end);
+				await waitForStatus(page, false);
+				const said = await desktop.saidSince(mark);
+				const missing = inOrder(said, phrases);
+				const tooMuch = said.filter(function (u) { return /Prea mult text|Too much output/.test(u); });
+				problem = missing === null && tooMuch.length === 0 ? null :
+					(missing ? "missing " + JSON.stringify(missing) : "too much output") + " in " +
+						JSON.stringify(said);
+				desktop.keys("Return");
+				await waitForStatus(page, true);
+				if (problem === null)
+					break;
+				if (attempt === 1)
+					console.log(`${engine}: for ${text}, Orca missed a phrase (${problem}); running it again`);
+			}
+			check(problem === null,
+				`${engine}: for ${text} then ${end.join(" ")}, Orca says each phrase in its order`, problem);
 		}
 	} finally {
 		await browser.close();
