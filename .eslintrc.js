@@ -18,10 +18,11 @@ module.exports = {
 	},
 	overrides: [
 		// Loaded by the page, and by its test in Node.
-		{ files: ["src/web/line_discipline.js"], env: { browser: true, node: true } },
+		{ files: ["src/web/line_discipline.js", "src/web/input.js"], env: { browser: true, node: true } },
 		// xterm.js, which the page loads before it.
 		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },
-		{ files: ["src/web/words.js", "src/web/offline.js"], env: { browser: true } },
+		{ files: ["src/web/words.js", "src/web/runtime.js", "src/web/picture.js", "src/web/offline.js"],
+			env: { browser: true } },
 		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web"],
 			env: { node: true } },
 		// Functions that run in the page, where the check has loaded axe-core.

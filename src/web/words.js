@@ -1,6 +1,6 @@
 // The page's own words, in Romanian and in English; the program's stay
-// Romanian.  Each language's words, and the functions that put a number or
-// a line in them.
+// Romanian.  Each language's words, the functions that put a number or a
+// line in them, and the choice of the page's language.
 "use strict";
 
 window.triunghiWords = {
@@ -66,4 +66,45 @@ window.triunghiWords = {
 		failed: "The program could not be loaded: ",
 		languageName: "English",
 	},
+};
+
+// The language chosen on the page, kept for the next visit; else the
+// browser's preference; else Romanian.  It puts the page's words in that
+// language and shows the switch to the other, and gives the language and
+// its words.
+window.triunghiLanguage = function () {
+	const words = window.triunghiWords;
+	const CHOICE = "triunghi-language";
+	let chosen = null;
+	try {
+		chosen = localStorage.getItem(CHOICE);
+	} catch (error) {
+		chosen = null;
+	}
+	const language = (chosen in words ? chosen : null) ||
+		(navigator.languages || [navigator.language || ""]).map(function (tag) {
+			return String(tag).toLowerCase().split("-")[0];
+		}).find(function (tag) { return tag in words; }) || "ro";
+	const say = words[language];
+	document.documentElement.lang = language;
+	// The switch names the other language in that language's own words.
+	const other = language === "ro" ? "en" : "ro";
+	const switcher = document.getElementById("language");
+	switcher.textContent = words[other].languageName;
+	switcher.lang = other;
+	switcher.hidden = false;
+	switcher.addEventListener("click", function () {
+		try {
+			localStorage.setItem(CHOICE, other);
+		} catch (error) {
+			// A page that may keep nothing still switches for this visit.
+		}
+		location.reload();
+	});
+	document.title = say.title;
+	for (const element of document.querySelectorAll("[data-words]")) {
+		if (typeof say[element.dataset.words] === "string")
+			element.textContent = say[element.dataset.words];
+	}
+	return { language, say };
 };

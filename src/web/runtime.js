@@ -1,0 +1,121 @@
+// The program's runtime: the WebAssembly module, its two imports, and the
+// wait of its one read.  binaryen's Asyncify unwinds the module's stack in
+// the read and winds it again once the typing is there.
+"use strict";
+
+// Instantiates the module in code; each run's writes go to
+// written(handle, bytes) as they come.  Gives the runtime: run() runs the
+// program once, handOver(text) gives it a typed line or an end of input
+// (empty), interrupt() is Ctrl-C, and program is the module's exports.
+window.triunghiRuntime = function (code, written) {
+	const encoder = new TextEncoder();
+	const decoder = new TextDecoder();
+
+	// What was typed: the chunks handed over and not yet read, the program's
+	// read waiting for one, whether Ctrl-C interrupted it; and what the run
+	// read, its output after the prompt and its messages.
+	const NORMAL = 0, UNWINDING = 1, REWINDING = 2;
+	const run = { chunks: [], waiting: null, interrupted: false, read: "", output: "",
+		message: "", readSeen: false, state: NORMAL, unwindRoom: 0 };
+	let program = null;
+
+	function wake() {
+		if (run.waiting) {
+			const resume = run.waiting;
+			run.waiting = null;
+			resume();
+		}
+	}
+
+	function give(address, count) {
+		const chunk = run.chunks[0];
+		const n = Math.min(count, chunk.length);
+		new Uint8Array(program.memory.buffer, address, n).set(chunk.subarray(0, n));
+		run.read += decoder.decode(chunk.subarray(0, n));
+		if (n === chunk.length)
+			run.chunks.shift();
+		else
+			run.chunks[0] = chunk.subarray(n);
+		return n;
+	}
+
+	const imports = {
+		env: {
+			write_to(handle, address, count) {
+				const bytes = new Uint8Array(program.memory.buffer, address, count).slice();
+				written(handle, bytes);
+				if (handle === 2)
+					run.message += decoder.decode(bytes);
+				else
+					run.output += decoder.decode(bytes);
+				return count;
+			},
+			read_from(handle, address, count) {
+				// What came before the first read, the clearing and the
+				// prompt, is not the listing.
+				if (!run.readSeen) {
+					run.readSeen = true;
+					run.output = "";
+				}
+				if (run.state === REWINDING) {
+					program.asyncify_stop_rewind();
+					run.state = NORMAL;
+					return give(address, count);
+				}
+				if (run.chunks.length > 0)
+					return give(address, count);
+				// A fresh room each time; the wind back reads what the
+				// unwinding left there.
+				run.unwindRoom = program.unwind_room();
+				program.asyncify_start_unwind(run.unwindRoom);
+				run.state = UNWINDING;
+				return 0;
+			},
+		},
+	};
+
+	// Runs the program to its end, from nothing typed; Ctrl-C at a read
+	// ends it there, with the status a shell gives a program that SIGINT
+	// ended.  Gives the status, what the run read, its output after the
+	// prompt and its messages.  Until its first read it runs at once, so
+	// that what is typed after run() is the run's.
+	async function runOnce() {
+		Object.assign(run, { chunks: [], waiting: null, interrupted: false, read: "", output: "",
+			message: "", readSeen: false, state: NORMAL });
+		const ended = (status) => ({ status, read: run.read, output: run.output, message: run.message });
+		let status = program.run();
+		while (run.state === UNWINDING) {
+			program.asyncify_stop_unwind();
+			await new Promise(function (resume) {
+				if (run.chunks.length > 0 || run.interrupted)
+					resume();
+				else
+					run.waiting = resume;
+			});
+			if (run.interrupted) {
+				run.state = NORMAL;
+				return ended(130);
+			}
+			run.state = REWINDING;
+			program.asyncify_start_rewind(run.unwindRoom);
+			status = program.run();
+		}
+		return ended(status);
+	}
+
+	return WebAssembly.instantiate(code, imports).then(function (result) {
+		program = result.instance.exports;
+		return {
+			run: runOnce,
+			handOver: function (text) {
+				run.chunks.push(encoder.encode(text));
+				wake();
+			},
+			interrupt: function () {
+				run.interrupted = true;
+				wake();
+			},
+			program,
+		};
+	});
+};
