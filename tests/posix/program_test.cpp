@@ -61,6 +61,31 @@ TEST(Program, SizeFiveInFull)
 	               "", 0);
 }
 
+// The README's example session is what the program writes, its words and
+// its listing: the size typed at the prompt, as a terminal echoes it, is
+// the input.  It is the one statement of the program's words apart from
+// the program's own texts.
+TEST(Program, WritesTheReadmesExample)
+{
+	std::ifstream readme(TRIUNGHI_PROJECT_README);
+	std::string session;
+	bool in_example = false;
+	for (std::string line; std::getline(readme, line);) {
+		if (line == "$ triunghi")
+			in_example = true;
+		else if (in_example && line.starts_with("```"))
+			break;
+		else if (in_example)
+			session += line + "\n";
+	}
+	const std::size_t typed_at = session.find_first_of("0123456789");
+	const std::size_t line_end = session.find('\n');
+	ASSERT_LT(typed_at, line_end) << "the README's example types no size:\n" << session;
+	const std::string typed = session.substr(typed_at, line_end + 1 - typed_at);
+	run_result r = run_program(program, {.input = typed});
+	expect_outcome(r, session.erase(typed_at, typed.size()), "", 0);
+}
+
 TEST(Program, FollowsTheTableOfCases)
 {
 	for (const program_case& c : read_program_cases(TRIUNGHI_CASES)) {
