@@ -164,6 +164,40 @@
 		spokenElement.append(element);
 	}
 
+	// xterm.js brings its rows for a screen reader up to date with the
+	// screen at most once a second, each row a handful of events.  A screen
+	// reader swamped by them may set aside the page's own lines that come
+	// among them (Orca does while more than 50 wait), so the lines are said
+	// once the rows show the screen as it stands, or after 3 s at the most.
+	function rowsShowTheScreen() {
+		const rows = terminalElement.querySelectorAll(".xterm-accessibility-tree > div");
+		const buffer = term.buffer.active;
+		return rows.length === term.rows && Array.from(rows).every(function (row, i) {
+			const line = buffer.getLine(buffer.viewportY + i);
+			const text = line ? line.translateToString(true) : "";
+			return row.textContent === (text === "" ? "\u00a0" : text);
+		});
+	}
+
+	function screenReviewed() {
+		const tree = terminalElement.querySelector(".xterm-accessibility-tree");
+		return new Promise(function (resume) {
+			if (!tree || rowsShowTheScreen())
+				return resume();
+			const watcher = new MutationObserver(function () {
+				if (rowsShowTheScreen())
+					finish();
+			});
+			const cap = setTimeout(finish, 3000);
+			function finish() {
+				watcher.disconnect();
+				clearTimeout(cap);
+				resume();
+			}
+			watcher.observe(tree, { childList: true, subtree: true, characterData: true });
+		});
+	}
+
 	async function speak(run, ended, ending) {
 		// A refused size, and what Ctrl-C cut short, as typed.
 		const interrupted = ended.status === 130;
@@ -175,6 +209,7 @@
 		const n = runtime.program.picture_size();
 		if (said.length > SPOKEN_LINES && n > 0)
 			said.splice(0, said.length, say.summary(n, lastLine(ended.output)));
+		await screenReviewed();
 		for (const line of said)
 			await announce(run, line);
 		await announce(run, ending);
