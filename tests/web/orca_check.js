@@ -249,27 +249,42 @@ async function checkEngine(engine, executable) {
 			[page] = await browser.pages();
 			await page.goto(address);
 		}
-		await page.waitForFunction(function (prompt) {
-			const rows = document.querySelector(".xterm-rows");
-			return rows && rows.textContent.includes(prompt);
-		}, { timeout: 20000 }, table.texts.prompt);
-		// Firefox leaves the focus in its address bar: a click on the
-		// terminal moves it there, as a user's would.
-		if (engine !== "chromium") {
-			await desktop.saidSince(0);
-			const spot = await page.evaluate(function () {
-				const box = document.getElementById("terminal").getBoundingClientRect();
-				return { x: Math.round(window.mozInnerScreenX + box.left + box.width / 2),
-					y: Math.round(window.mozInnerScreenY + box.top + box.height / 2) };
-			});
-			desktop.run("xdotool", ["mousemove", String(spot.x), String(spot.y), "click", "1"]);
-		}
-		const atLoad = await desktop.saidSince(0);
+		// What Orca says from mark on, once the page has loaded and the
+		// terminal has the focus.
+		const loaded = async function (mark) {
+			await page.waitForFunction(function (prompt) {
+				const rows = document.querySelector(".xterm-rows");
+				return rows && rows.textContent.includes(prompt);
+			}, { timeout: 20000 }, table.texts.prompt);
+			// Firefox leaves the focus in its address bar: a click on the
+			// terminal moves it there, as a user's would.
+			if (engine !== "chromium") {
+				await desktop.saidSince(0);
+				const spot = await page.evaluate(function () {
+					const box = document.getElementById("terminal").getBoundingClientRect();
+					return { x: Math.round(window.mozInnerScreenX + box.left + box.width / 2),
+						y: Math.round(window.mozInnerScreenY + box.top + box.height / 2) };
+				});
+				desktop.run("xdotool", ["mousemove", String(spot.x), String(spot.y), "click", "1"]);
+			}
+			return desktop.saidSince(mark);
+		};
 		// At load the terminal takes the focus: its input is said with the
-		// hint.
+		// hint.  Loaded once more, saying so, where Orca missed it: Orca has
+		// been seen to say only that it is in focus mode, when the focus
+		// came while it was still reading the page in.
+		let atLoad = await loaded(0);
 		const hint = await page.$eval("#hint", function (e) { return e.textContent; });
-		check(inOrder(atLoad, ["Intrarea terminalului", hint]) === null,
-			`${engine}: at load, the terminal's input is said with the hint`, JSON.stringify(atLoad));
+		const heard = (said) => inOrder(said, ["Intrarea terminalului", hint]) === null;
+		if (!heard(atLoad)) {
+			console.log(`${engine}: at load, Orca missed the input or its hint (${JSON.stringify(atLoad)}); ` +
+				"loading the page again");
+			const mark = desktop.said().length;
+			await page.reload();
+			atLoad = await loaded(mark);
+		}
+		check(heard(atLoad), `${engine}: at load, the terminal's input is said with the hint`,
+			JSON.stringify(atLoad));
 		// Each run once more, saying so, where Orca missed a phrase: on a
 		// loaded machine the browser has been seen to hand it changes a
 		// quarter second apart late, together, or not at all.
