@@ -380,6 +380,7 @@ TEST_F(Terminal, ReportsAFailedWriteWhicheverItIs)
 			             .term = "xterm"});
 			EXPECT_EQ(r.err, error.message);
 			EXPECT_EQ(r.status, 1);
+			EXPECT_EQ(r.signal, 0);
 		}
 	}
 }
