@@ -278,9 +278,8 @@
 		cannotRun(say.failed + error.message);
 		return;
 	}
-	const decoder = new TextDecoder();
-	window.triunghiRuntime(code, function (handle, bytes) {
-		editing.advance(decoder.decode(bytes));
+	window.triunghiRuntime(code, function (bytes, text) {
+		editing.advance(text);
 		term.write(bytes);
 	}).then(function (loaded) {
 		runtime = loaded;

@@ -4,7 +4,7 @@
 "use strict";
 
 // Instantiates the module in code; each run's writes go to
-// written(handle, bytes) as they come.  Gives the runtime: run() runs the
+// written(bytes, text), the bytes and as text, as they come.  Gives the runtime: run() runs the
 // program once, handOver(text) gives it a typed line or an end of input
 // (empty), interrupt() is Ctrl-C, and program is the module's exports.
 window.triunghiRuntime = function (code, written) {
@@ -43,11 +43,12 @@ window.triunghiRuntime = function (code, written) {
 		env: {
 			write_to(handle, address, count) {
 				const bytes = new Uint8Array(program.memory.buffer, address, count).slice();
-				written(handle, bytes);
+				const text = decoder.decode(bytes);
+				written(bytes, text);
 				if (handle === 2)
-					run.message += decoder.decode(bytes);
+					run.message += text;
 				else
-					run.output += decoder.decode(bytes);
+					run.output += text;
 				return count;
 			},
 			read_from(handle, address, count) {
