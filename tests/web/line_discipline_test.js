@@ -9,9 +9,10 @@
 "use strict";
 
 const path = require("path");
-const { lineDiscipline } = require(path.join(__dirname, "..", "..", "src", "web", "line_discipline.js"));
+const { lineDiscipline, LINE_BYTES } = require(path.join(__dirname, "..", "..", "src", "web", "line_discipline.js"));
 
 const erase = "\b \b";
+const full = "x".repeat(LINE_BYTES);
 // Each row: the keys, the column typing starts at (25, after the prompt),
 // the echo, the lines handed over, whether Ctrl-C came, what is left typed.
 const cases = [
@@ -33,13 +34,28 @@ const cases = [
 	["12\x03", 25, "12^C", [], true, "12"],
 	// Other control keys type nothing.
 	["\x01\x02\x0c5\r", 25, "5\r\n", ["5\n"], false, ""],
+	// A C1 control goes to the program, as its bytes do on Linux, and is
+	// never echoed: a terminal would act on it.  Erased, it erases nothing
+	// shown.
+	["\u009b2J\u009bHx\r", 25, "2JHx\r\n", ["\u009b2J\u009bHx\n"], false, ""],
+	["4\u009d\x7f\x7f5\r", 25, "4" + erase + "5\r\n", ["5\n"], false, ""],
+	["\u0085\u009c\x15", 25, "", [], false, ""],
+	["a\u009bb\x17", 25, "ab" + erase, [], false, "a\u009b"],
+	// A line holds 4095 bytes; what comes after them is echoed and
+	// dropped, and the line end still comes in.
+	[full + "yz\r", 25, full + "yz\r\n", [full + "\n"], false, ""],
+	[full + "yz\x04", 25, full + "yz", [full], false, ""],
+	[full + "y\x7f\r", 25, full + "y" + erase + "\r\n", [full.slice(1) + "\n"], false, ""],
+	["x".repeat(4094) + "ș\r", 25, "x".repeat(4094) + "ș\r\n", ["x".repeat(4094) + "\n"], false, ""],
+	// Ctrl-U erases what the line holds, however much was typed.
+	[full + "yz\x155\r", 25, full + "yz" + erase.repeat(LINE_BYTES) + "5\r\n", ["5\n"], false, ""],
 ];
 
 // Keys as they read: a control character by its code.
 function shown(text) {
-	return text.replace(/[\x00-\x1f\x7f]/g, function (c) {
+	return text.replace(/[\x00-\x1f\x7f-\x9f]/g, function (c) {
 		return "\\x" + c.charCodeAt(0).toString(16).padStart(2, "0");
-	});
+	}).replace(/(.)\1{19,}/g, function (run, c) { return c + "{" + run.length + "}"; });
 }
 
 let failures = 0;
