@@ -12,5 +12,5 @@ window.triunghiOffline = function () {
 	manifest.href = "manifest.webmanifest";
 	document.head.append(manifest);
 	if ("serviceWorker" in navigator)
-		navigator.serviceWorker.register("service-worker.js").catch(function () {});
+		navigator.serviceWorker.register("service-worker.js", { updateViaCache: "none" }).catch(function () {});
 };

@@ -7,7 +7,17 @@
 "use strict";
 
 (function () {
-	const { language, say } = window.triunghiLanguage();
+	// Whether closing the page would lose a typed line or a listing: the
+	// page then asks first, but not when it reloads itself in the other
+	// language.
+	let unsaved = false;
+	const { language, say } = window.triunghiLanguage(function () { unsaved = false; });
+	window.addEventListener("beforeunload", function (event) {
+		if (unsaved || editing.pending() !== "") {
+			event.preventDefault();
+			event.returnValue = "";
+		}
+	});
 
 	const terminalElement = document.getElementById("terminal");
 	const statusElement = document.getElementById("status");
@@ -65,8 +75,8 @@
 
 	// As many columns and rows as the page has room for, up to 80 by 25, at
 	// the font's own size: the columns clear of the scrollbar, the rows in
-	// the height under the header, with the status line and the keys
-	// below them in view.  The rows written wrap at that width, as on a
+	// the height under the header, with the status line, the keys and the
+	// page's margin below them in view.  The rows written wrap at that width, as on a
 	// Linux terminal of the same size.
 	function fit() {
 		const screen = terminalElement.querySelector(".xterm-screen");
@@ -83,7 +93,8 @@
 		const top = terminalElement.getBoundingClientRect().top + window.scrollY;
 		const statusStyle = getComputedStyle(statusElement);
 		const below = statusElement.offsetHeight + keysElement.offsetHeight +
-			parseFloat(statusStyle.marginTop) + parseFloat(statusStyle.marginBottom);
+			parseFloat(statusStyle.marginTop) + parseFloat(statusStyle.marginBottom) +
+			parseFloat(getComputedStyle(document.querySelector("main")).paddingBottom);
 		const height = window.innerHeight - top - edges("Top", "Bottom") - below;
 		const cols = Math.max(20, Math.min(80, Math.floor(room / cellWidth)));
 		const rows = Math.max(10, Math.min(25, Math.floor(height / cellHeight)));
@@ -99,7 +110,7 @@
 	// that waits for it, and so does Ctrl-C.  The runtime comes once the
 	// module is instantiated; nothing is typed before.
 	let runtime = null;
-	const isTyped = window.triunghiLineDiscipline.isTyped;
+	const { isTyped, isPrintable } = window.triunghiLineDiscipline;
 	const editing = window.triunghiLineDiscipline.lineDiscipline({
 		echo: function (text) { term.write(text); },
 		handOver: function (text) { runtime.handOver(text); },
@@ -132,11 +143,28 @@
 		running: function () { return running; },
 	});
 
+	// A key typed where nothing on the page takes it, as after the
+	// browser's find has left the focus on a match, goes to the terminal,
+	// and so does the focus; Escape brings the focus back alone.
+	document.addEventListener("keydown", function (event) {
+		const active = document.activeElement;
+		if (active !== null && active !== document.body && active !== document.documentElement)
+			return;
+		if (event.ctrlKey || event.altKey || event.metaKey)
+			return;
+		if (event.key === "Escape" || event.key.length <= 2 && isPrintable(event.key)) {
+			event.preventDefault();
+			term.focus();
+			if (event.key !== "Escape")
+				received(event.key);
+		}
+	});
+
 	// The lines of what was written, as a person reads them: no escape
-	// sequence, no control character, no empty line.
+	// sequence, no control character, C0 or C1, no empty line.
 	function readLines(text) {
 		return text.replace(/\x1b\[[0-9;?]*[ -/]*[@-~]/g, "").split(/\r?\n/).map(function (line) {
-			return line.replace(/[\x00-\x1f\x7f]/g, "").trim();
+			return line.replace(/[\x00-\x1f\x7f-\x9f]/g, "").trim();
 		}).filter(function (line) { return line !== ""; });
 	}
 
@@ -226,6 +254,7 @@
 		picture.hide();
 		const ended = await runtime.run();
 		running = false;
+		unsaved = true;
 		// xterm.js parses what it is given a task later: the end is told
 		// once it has taken in everything written before it, the echo of a
 		// last Ctrl-C too, so that the status comes after the listing.
@@ -234,12 +263,13 @@
 		// listener who missed the listing hears its result.
 		const status = ended.status;
 		const why = status === 130 ? "Ctrl+C" : lastLine(ended.message || ended.output);
-		statusElement.textContent = say.ended(status, why);
-		terminalElement.dataset.exitStatus = String(status);
+		const told = ended.failure === undefined ? say.ended(status, why) : say.broke(ended.failure);
+		statusElement.textContent = told;
+		terminalElement.dataset.exitStatus = ended.failure === undefined ? String(status) : "failed";
 		// Said a line at a time, while the page goes on.
-		speak(runs, ended, say.ended(status, why));
+		speak(runs, ended, told);
 		followSize(ended.read);
-		if (status === 130)
+		if (status !== 0)
 			picture.hide();
 		else
 			picture.draw(runtime.program);
@@ -247,10 +277,22 @@
 		statusElement.scrollIntoView({ block: "nearest" });
 	}
 
+	// What a link may type: the text up to the first character that cannot
+	// be typed as itself, a line end or any other control.
+	function typeable(text) {
+		const characters = Array.from(text);
+		const end = characters.findIndex(function (c) { return !isTyped(c); });
+		return (end < 0 ? characters : characters.slice(0, end)).join("");
+	}
+
 	// The address holds what the run read, so that it can be shared: a
-	// link with #TEXT types TEXT, its first line, at the first prompt.
+	// link with #TEXT types TEXT, as far as it can be typed, at the first
+	// prompt.
 	function followSize(read) {
-		const size = read.split("\n")[0].trim();
+		showInAddress(typeable(read).trim());
+	}
+
+	function showInAddress(size) {
 		const address = location.pathname + location.search +
 			(size === "" ? "" : "#" + encodeURIComponent(size));
 		if (address !== location.pathname + location.search + location.hash)
@@ -259,7 +301,7 @@
 
 	function linked() {
 		try {
-			return decodeURIComponent(location.hash.slice(1)).split(/[\r\n]/)[0];
+			return typeable(decodeURIComponent(location.hash.slice(1)));
 		} catch (error) {
 			return "";
 		}
@@ -284,6 +326,7 @@
 	}).then(function (loaded) {
 		runtime = loaded;
 		const size = linked();
+		showInAddress(size.trim());
 		start();
 		if (size !== "")
 			for (const key of size + "\r")

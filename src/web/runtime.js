@@ -1,12 +1,15 @@
 // The program's runtime: the WebAssembly module, its two imports, and the
 // wait of its one read.  binaryen's Asyncify unwinds the module's stack in
-// the read and winds it again once the typing is there.
+// the read and winds it again once the typing is there.  Each run has an
+// instance of its own: a run that Ctrl-C ended, or that failed, left its
+// stack and its globals where it stopped.
 "use strict";
 
-// Instantiates the module in code; each run's writes go to
-// written(bytes, text), the bytes and as text, as they come.  Gives the runtime: run() runs the
-// program once, handOver(text) gives it a typed line or an end of input
-// (empty), interrupt() is Ctrl-C, and program is the module's exports.
+// Compiles the module in code; each run's writes go to written(bytes,
+// text), the bytes and as text, as they come.  Gives the runtime: run()
+// runs the program once, handOver(text) gives it a typed line or an end of
+// input (empty), interrupt() is Ctrl-C, and program is the exports of the
+// last run's instance.
 window.triunghiRuntime = function (code, written) {
 	const encoder = new TextEncoder();
 	const decoder = new TextDecoder();
@@ -75,37 +78,49 @@ window.triunghiRuntime = function (code, written) {
 		},
 	};
 
-	// Runs the program to its end, from nothing typed; Ctrl-C at a read
-	// ends it there, with the status a shell gives a program that SIGINT
-	// ended.  Gives the status, what the run read, its output after the
-	// prompt and its messages.  Until its first read it runs at once, so
-	// that what is typed after run() is the run's.
+	// Runs the program to its end, from nothing typed, in a new instance;
+	// Ctrl-C at a read ends it there, with the status a shell gives a
+	// program that SIGINT ended.  Gives the status, what the run read, its
+	// output after the prompt and its messages, and why the module failed,
+	// if it did (a trap: its status is then none).  Until its first read it
+	// runs at once, so that what is typed after run() is the run's.
 	async function runOnce() {
 		Object.assign(run, { chunks: [], waiting: null, interrupted: false, read: "", output: "",
 			message: "", readSeen: false, state: NORMAL });
-		const ended = (status) => ({ status, read: run.read, output: run.output, message: run.message });
-		let status = program.run();
-		while (run.state === UNWINDING) {
-			program.asyncify_stop_unwind();
-			await new Promise(function (resume) {
-				if (run.chunks.length > 0 || run.interrupted)
-					resume();
-				else
-					run.waiting = resume;
-			});
-			if (run.interrupted) {
-				run.state = NORMAL;
-				return ended(130);
-			}
-			run.state = REWINDING;
-			program.asyncify_start_rewind(run.unwindRoom);
-			status = program.run();
+		const ended = (status, failure) => ({ status, read: run.read, output: run.output,
+			message: run.message, failure });
+		try {
+			program = new WebAssembly.Instance(module, imports).exports;
+			return await windUntilTheEnd();
+		} catch (error) {
+			return ended(null, error.message || String(error));
 		}
-		return ended(status);
+
+		async function windUntilTheEnd() {
+			let status = program.run();
+			while (run.state === UNWINDING) {
+				program.asyncify_stop_unwind();
+				await new Promise(function (resume) {
+					if (run.chunks.length > 0 || run.interrupted)
+						resume();
+					else
+						run.waiting = resume;
+				});
+				if (run.interrupted) {
+					run.state = NORMAL;
+					return ended(130);
+				}
+				run.state = REWINDING;
+				program.asyncify_start_rewind(run.unwindRoom);
+				status = program.run();
+			}
+			return ended(status);
+		}
 	}
 
-	return WebAssembly.instantiate(code, imports).then(function (result) {
-		program = result.instance.exports;
+	let module = null;
+	return WebAssembly.compile(code).then(function (compiled) {
+		module = compiled;
 		return {
 			run: runOnce,
 			handOver: function (text) {
@@ -116,7 +131,7 @@ window.triunghiRuntime = function (code, written) {
 				run.interrupted = true;
 				wake();
 			},
-			program,
+			get program() { return program; },
 		};
 	});
 };

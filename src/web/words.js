@@ -7,13 +7,18 @@ window.triunghiWords = {
 	ro: {
 		title: "triunghi: triunghiul lui Pascal și numerele Fibonacci",
 		hint: "Scrieți o mărime în terminal și apăsați Enter. Esc, apoi Tab, iese din " +
-			"terminal; după ce programul s-a încheiat, iese și Tab singur.",
+			"terminal; după ce programul s-a încheiat, iese și Tab singur. Ctrl+W închide " +
+			"fila; Ctrl+U șterge rândul.",
 		touchHint: "Atingeți terminalul, scrieți o mărime și atingeți Enter. Butoanele de sub " +
 			"terminal sunt tastele Ctrl+C și Ctrl+D.",
 		terminal: "Terminalul programului triunghi",
 		ended: function (status, why) {
 			return "Programul s-a încheiat cu starea " + status + (why ? " (" + why + ")" : "") +
 				". Apăsați Enter în terminal pentru a-l rula din nou.";
+		},
+		broke: function (why) {
+			return "Programul a eșuat (" + why + "). Apăsați Enter în terminal pentru a-l " +
+				"rula din nou.";
 		},
 		keys: "Taste",
 		interrupt: "Ctrl+C: întrerupe programul",
@@ -38,13 +43,17 @@ window.triunghiWords = {
 	en: {
 		title: "triunghi: Pascal's triangle and the Fibonacci numbers",
 		hint: "Type a size in the terminal and press Enter. Esc, then Tab, leaves the " +
-			"terminal; once the program has ended, Tab alone leaves it too.",
+			"terminal; once the program has ended, Tab alone leaves it too. Ctrl+W closes the " +
+			"tab; Ctrl+U erases the line.",
 		touchHint: "Tap the terminal, type a size and tap Enter. The buttons under the " +
 			"terminal are the keys Ctrl+C and Ctrl+D.",
 		terminal: "The terminal of the triunghi program",
 		ended: function (status, why) {
 			return "The program ended with status " + status + (why ? " (" + why + ")" : "") +
 				". Press Enter in the terminal to run it again.";
+		},
+		broke: function (why) {
+			return "The program failed (" + why + "). Press Enter in the terminal to run it again.";
 		},
 		keys: "Keys",
 		interrupt: "Ctrl+C: interrupt the program",
@@ -70,9 +79,10 @@ window.triunghiWords = {
 
 // The language chosen on the page, kept for the next visit; else the
 // browser's preference; else Romanian.  It puts the page's words in that
-// language and shows the switch to the other, and gives the language and
-// its words.
-window.triunghiLanguage = function () {
+// language and shows the switch to the other, which calls leaving() before
+// it loads the page again, and gives the language and its words.  What is
+// stored is data: a name that is not a language of the page is none.
+window.triunghiLanguage = function (leaving) {
 	const words = window.triunghiWords;
 	const CHOICE = "triunghi-language";
 	let chosen = null;
@@ -81,10 +91,11 @@ window.triunghiLanguage = function () {
 	} catch (error) {
 		chosen = null;
 	}
-	const language = (chosen in words ? chosen : null) ||
+	const known = function (tag) { return typeof tag === "string" && Object.hasOwn(words, tag); };
+	const language = (known(chosen) ? chosen : null) ||
 		(navigator.languages || [navigator.language || ""]).map(function (tag) {
 			return String(tag).toLowerCase().split("-")[0];
-		}).find(function (tag) { return tag in words; }) || "ro";
+		}).find(known) || "ro";
 	const say = words[language];
 	document.documentElement.lang = language;
 	// The switch names the other language in that language's own words.
@@ -99,6 +110,7 @@ window.triunghiLanguage = function () {
 		} catch (error) {
 			// A page that may keep nothing still switches for this visit.
 		}
+		leaving();
 		location.reload();
 	});
 	document.title = say.title;

@@ -914,7 +914,7 @@ async function checkCannotRun(browser, address, where) {
 		["with a module that cannot load", async function (p) {
 			await p.setRequestInterception(true);
 			p.on("request", function (request) {
-				if (request.url().endsWith("/program.js"))
+				if (new URL(request.url()).pathname.endsWith("/program.js"))
 					request.respond({ contentType: "text/javascript", body: "window.triunghiProgram = \"AAAA\";" });
 				else
 					request.continue();
@@ -1090,6 +1090,250 @@ async function checkOffline(browser, address, where) {
 	await page.close();
 }
 
+// A run ended by Ctrl+C leaves nothing behind: after 40 of them in one
+// page, 19 lists as on Linux.
+async function checkInterruptsLeaveNothing(page, where) {
+	for (let k = 0; k < 40; ++k) {
+		await type(page, "12\x03");
+		await waitForEnd(page);
+		await runAgain(page);
+	}
+	await compareRun(page, `${where}: 40 runs cut short by Ctrl+C, then 19`, "19\r");
+	await runAgain(page);
+}
+
+// A module that fails (a trap, as a memory fault gives) is told as a
+// failure, and Enter runs the program again.  The first instance's run
+// is made to trap, as the test VFS of a database makes its writes fail.
+async function checkModuleFailure(browser, address, where) {
+	const page = await browser.newPage();
+	await page.setViewport(desktop);
+	await page.evaluateOnNewDocument(function () {
+		const Instance = WebAssembly.Instance;
+		let failing = true;
+		WebAssembly.Instance = function (module, imports) {
+			const instance = new Instance(module, imports);
+			if (!failing)
+				return instance;
+			failing = false;
+			return { exports: Object.assign({}, instance.exports, {
+				run: function () { throw new WebAssembly.RuntimeError("memory access out of bounds"); },
+			}) };
+		};
+	});
+	await page.goto(address);
+	await waitForEnd(page);
+	const told = await page.evaluate(function () {
+		return { status: document.getElementById("status").textContent,
+			exit: document.getElementById("terminal").dataset.exitStatus };
+	});
+	check(told.exit === "failed" && /memory access out of bounds/.test(told.status) &&
+		!/starea 0|status 0/.test(told.status),
+		`${where}: a module that fails is told as a failure, not as status 0`, JSON.stringify(told));
+	await runAgain(page);
+	await compareRun(page, `${where}: after a failed run, Enter runs again, and 5 lists`, "5\r");
+	await page.close();
+}
+
+// C1 controls typed, pasted or linked reach the program as their bytes do
+// on Linux, and never act on the terminal: the prompt's row stays the
+// first, no link is made, and the mouse still selects.
+async function checkControls(browser, address, page, where) {
+	for (const text of ["\u009b2J\u009bHspoof", "\u009d8;;https://example.invalid\u009clink\u009d8;;\u009c",
+		"\u009b?1000h"]) {
+		for (const [how, typing] of [["pasted", paste], ["inserted", insertText]]) {
+			await type(page, "5\r");
+			await waitForEnd(page);
+			await runAgain(page);
+			await typing(page, text);
+			await type(page, "\r");
+			await waitForEnd(page);
+			await settled(page);
+			const rows = await screenRows(page);
+			const seen = await page.evaluate(function () {
+				const element = document.getElementById("terminal");
+				return { mouse: element.querySelector(".enable-mouse-events") !== null ||
+					element.classList.contains("enable-mouse-events"),
+				links: element.querySelectorAll("a, .xterm-link").length };
+			});
+			const linux = linuxScreen(text + "\r", await terminalSize(page));
+			const message = function (all) {
+				return all.filter(function (row) { return row !== ""; }).pop();
+			};
+			const echoed = text.replace(/[\u0080-\u009f]/g, "");
+			check(rows[0] === PROMPT + echoed && !seen.mouse && seen.links === 0 &&
+				await exitStatus(page) === linux.status && message(rows) === message(linux.rows),
+				`${where}: ${JSON.stringify(text)} ${how}, then Enter: the terminal takes no command, ` +
+					"and the program answers as on Linux",
+				JSON.stringify({ rows: rows.slice(0, 3), seen, linux: message(linux.rows) }));
+			await runAgain(page);
+		}
+	}
+	const linked = await browser.newPage();
+	await linked.setViewport(desktop);
+	await linked.goto(address + "#%C2%9B2J%C2%9BHspoof");
+	await waitForPrompt(linked);
+	await settled(linked);
+	const after = { rows: (await screenRows(linked)).slice(0, 2),
+		hash: await linked.evaluate(function () { return location.hash; }) };
+	check(after.rows[0] === PROMPT && !/[\u0080-\u009f]|%C2%9[0-9A-F]|%C2%8/i.test(after.hash),
+		`${where}: a link of C1 controls types nothing, and the address keeps none`, JSON.stringify(after));
+	await linked.close();
+}
+
+// A line holds what a Linux terminal's holds, 4095 bytes and the line end,
+// however much is typed; Ctrl-U erases it at once.
+async function checkFullLine(page, where) {
+	for (const [line, keys] of [[" ".repeat(4095) + "5", "\r\x04"], ["7" + "x".repeat(5000), "\r"]]) {
+		await insertText(page, line);
+		await compareRun(page, `${where}: ${JSON.stringify(line.slice(0, 2))} and ${line.length - 2} more ` +
+			`characters typed, then ${JSON.stringify(keys)}`, keys, line);
+		await runAgain(page);
+	}
+	// Linux's own echo of the erasing overflows its buffer of 4096 and
+	// leaves characters on the screen, its kernel's and not the terminal's:
+	// the program's answer is compared.
+	await insertText(page, "x".repeat(5000));
+	await type(page, "\x155\r");
+	await waitForEnd(page);
+	await settled(page);
+	const rows = (await screenRows(page)).filter(function (row) { return row !== ""; });
+	const want = table.listings[5].trim().split("\n").map(function (row) { return row.trimEnd(); });
+	check(JSON.stringify(rows.slice(-want.length)) === JSON.stringify(want) && await exitStatus(page) === 0,
+		`${where}: 5000 characters typed, then Ctrl+U, 5 and Enter list 5`, JSON.stringify(rows.slice(-8)));
+	await runAgain(page);
+}
+
+// A page left with a listing or a typed line asks before it closes; a
+// key typed where nothing takes it, as after the browser's find, goes to
+// the terminal.
+async function checkLeaving(browser, address, where) {
+	const page = await browser.newPage();
+	await page.setViewport(desktop);
+	await page.goto(address);
+	await waitForPrompt(page);
+	await page.evaluate(function () { document.activeElement.blur(); });
+	await page.keyboard.press("Escape");
+	check(await focusInTerminal(page), `${where}: Escape where nothing has the focus goes back to the terminal`);
+	await page.evaluate(function () { document.activeElement.blur(); });
+	await compareRun(page, `${where}: 3 typed where nothing has the focus, then Enter`, "3\r");
+	const asked = new Promise(function (resolve) {
+		page.on("dialog", function (dialog) {
+			resolve(dialog.type());
+			dialog.dismiss().catch(function () {});
+		});
+	});
+	await page.close({ runBeforeUnload: true });
+	const dialog = await Promise.race([asked, new Promise(function (resolve) { setTimeout(resolve, 5000, null); })]);
+	check(dialog === "beforeunload", `${where}: a page with a listing asks before it closes`, String(dialog));
+	if (!page.isClosed())
+		await page.close();
+}
+
+// A stored language that is no language of the page, even a name every
+// object has, is ignored: the page runs.
+async function checkStoredLanguage(browser, address, where) {
+	for (const stored of ["__proto__", "toString"]) {
+		const page = await browser.newPage();
+		await page.setViewport(desktop);
+		await page.evaluateOnNewDocument(function (name) {
+			localStorage.setItem("triunghi-language", name);
+		}, stored);
+		await page.goto(address);
+		await waitForPrompt(page);
+		await compareRun(page, `${where}: with ${stored} stored as the language, 5`, "5\r");
+		await page.evaluate(function () { localStorage.removeItem("triunghi-language"); });
+		await page.close();
+	}
+}
+
+// A release served with long-lived cache headers, then the next: after
+// two loads every file the page runs is the next release's, fetched past
+// the browser's HTTP cache; the service worker keeps to its own caches,
+// and another site's on the same origin stays, unused.
+async function checkUpdate(browser, folder, where) {
+	const copy = fs.mkdtempSync(path.join(require("os").tmpdir(), "triunghi-update-"));
+	fs.cpSync(folder, copy, { recursive: true });
+	fs.writeFileSync(path.join(copy, "hello.txt"), "the server's");
+	const server = await serve(copy, { "Cache-Control": "max-age=31536000" });
+	const address = `http://127.0.0.1:${server.address().port}/`;
+	const page = await browser.newPage();
+	try {
+		await page.goto(address);
+		await waitForPrompt(page);
+		await page.evaluate(async function () {
+			await navigator.serviceWorker.ready;
+			const other = await caches.open("another site");
+			await other.put(new Request("hello.txt"), new Response("another site's"));
+		});
+		await page.reload();
+		await waitForPrompt(page);
+		// The next release: every file marked, the service worker too.
+		const marks = {
+			// The build names each file with its digest.
+			"index.html": [/<\/head>|\?v=\w+/g, function (found) {
+				return found === "</head>" ? "<meta name=\"release\" content=\"next\">\n</head>" : "?v=next";
+			}],
+			"page.js": [/$/, "\nwindow.releaseOfPage = \"next\";\n"],
+			"program.js": [/$/, "\nwindow.releaseOfProgram = \"next\";\n"],
+			"xterm.js": [/$/, "\nwindow.releaseOfXterm = \"next\";\n"],
+			"page.css": [/$/, "\n:root { --release-of-page: next; }\n"],
+			"xterm.css": [/$/, "\n:root { --release-of-xterm: next; }\n"],
+			"service-worker.js": [/const CACHE = (.*);/, "const CACHE = $1 + \" next\";"],
+		};
+		for (const [name, [from, to]] of Object.entries(marks)) {
+			const file = path.join(copy, name);
+			fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace(from, to));
+		}
+		await page.reload();
+		await waitForPrompt(page);
+		// The next release's service worker has taken over.
+		await page.waitForFunction(async function () {
+			const registration = await navigator.serviceWorker.getRegistration();
+			const names = await caches.keys();
+			return registration && registration.installing === null && registration.waiting === null &&
+				registration.active && registration.active.state === "activated" &&
+				names.some(function (name) { return name.endsWith(" next"); });
+		}, { timeout: 10000, polling: 100 });
+		await page.reload();
+		await waitForPrompt(page);
+		const seen = await page.evaluate(async function () {
+			const style = getComputedStyle(document.documentElement);
+			const meta = document.querySelector('meta[name="release"]');
+			return {
+				files: [meta && meta.content, window.releaseOfPage, window.releaseOfProgram,
+					window.releaseOfXterm, style.getPropertyValue("--release-of-page").trim(),
+					style.getPropertyValue("--release-of-xterm").trim()],
+				caches: await caches.keys(),
+				css: (await (await fetch("page.css")).text()).slice(-50),
+				sheets: Array.from(document.styleSheets, function (sheet) {
+					try {
+						return sheet.cssRules.length;
+					} catch (error) {
+						return String(error);
+					}
+				}),
+				hello: await (await fetch("hello.txt")).text(),
+			};
+		});
+		const own = seen.caches.filter(function (name) { return name.startsWith("triunghi "); });
+		check(seen.files.every(function (mark) { return mark === "next"; }),
+			`${where}: after a release and two loads, every file the page runs is the release's`,
+			JSON.stringify(seen));
+		check(own.length === 1 && seen.caches.includes("another site") && seen.hello === "the server's",
+			`${where}: the service worker keeps to its own caches; another site's stays, unused`,
+			JSON.stringify(seen));
+	} finally {
+		await page.evaluate(async function () {
+			for (const registration of await navigator.serviceWorker.getRegistrations())
+				await registration.unregister();
+		}).catch(function () {});
+		await page.close();
+		server.close();
+		fs.rmSync(copy, { recursive: true, force: true });
+	}
+}
+
 // Typed lines longer than a chunk of the reader.
 async function checkLongLines(page, where) {
 	const lines = [255, 256, 257, 300, 600].map(function (length) {
@@ -1102,7 +1346,8 @@ async function checkLongLines(page, where) {
 	}
 }
 
-function serve(folder) {
+// Serves folder on 127.0.0.1, with the headers given besides the type.
+function serve(folder, headers = {}) {
 	return new Promise(function (resolve) {
 		const server = http.createServer(function (request, response) {
 			const name = path.join(folder, decodeURIComponent(new URL(request.url, "http://x").pathname));
@@ -1113,7 +1358,8 @@ function serve(folder) {
 				return;
 			}
 			const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
-			response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+			response.writeHead(200, Object.assign({
+				"Content-Type": types[path.extname(file)] ?? "application/octet-stream" }, headers));
 			response.end(fs.readFileSync(file));
 		});
 		server.listen(0, "127.0.0.1", function () { resolve(server); });
@@ -1178,8 +1424,11 @@ async function main() {
 			await checkBrowserKeys(page, where);
 			await checkListingStays(page, where);
 			await checkPictureLooks(page, where);
+			await checkInterruptsLeaveNothing(page, where);
 			if (where === "http") {
 				await checkLongLines(page, where);
+				await checkFullLine(page, where);
+				await checkControls(browser, address, page, where);
 				if (devtools)
 					await checkCopyAndPaste(page, browser, address, where);
 				else
@@ -1197,7 +1446,12 @@ async function main() {
 			await checkPolicy(page, where);
 			await page.close();
 			await checkLink(browser, address, where);
+			await checkModuleFailure(browser, address, where);
+			await checkStoredLanguage(browser, address, where);
+			await whereSupported(`${where}: leaving the page`, checkLeaving(browser, address, where));
 			await whereSupported(`${where}: offline`, checkOffline(browser, address, where));
+			if (where === "http")
+				await whereSupported(`${where}: the next release`, checkUpdate(browser, folder, where));
 			await whereSupported(`${where}: without JavaScript or WebAssembly`,
 				checkCannotRun(browser, address, where));
 		}
