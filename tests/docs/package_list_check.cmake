@@ -1,37 +1,13 @@
 # cmake -DCI=.ci/run -DPRESETS=CMakePresets.json -DCONTROL=debian/control -DFILES=a;b
 #   -P package_list_check.cmake:
-# the packages CI installs, the packages= list of .ci/run and each preset's
-# vendor.triunghi.debian-packages, are the one list: every package that
-# FILES tell the reader to apt-get install, and every build-dependency of
-# the Debian package, is on it.  On Debian, with
-# apt's lists of packages at hand, each of them must also have a candidate
-# in the suite the machine follows, as CI checks in each suite it builds in.
+# the packages CI installs (ci_packages.cmake) are the one list: every
+# package that FILES tell the reader to apt-get install, and every
+# build-dependency of the Debian package, is on it.  It reads files alone:
+# whether each package can be installed in a suite is CI's own check
+# (.ci/candidates.cmake), not the build's, which runs on any architecture,
+# in any locale, with or without apt.
 cmake_minimum_required(VERSION 3.25)
-file(READ "${CI}" ci)
-if(NOT ci MATCHES "\npackages=\\(([^)]*)\\)")
-	message(FATAL_ERROR "${CI} has no packages=(...) list")
-endif()
-string(REGEX REPLACE "[ \t\n]+" ";" listed "${CMAKE_MATCH_1}")
-list(REMOVE_ITEM listed "")
-file(READ "${PRESETS}" presets)
-string(JSON count LENGTH "${presets}" configurePresets)
-math(EXPR last "${count} - 1")
-foreach(k RANGE ${last})
-	string(JSON names ERROR_VARIABLE none GET "${presets}" configurePresets ${k} vendor triunghi
-		debian-packages)
-	if(NOT none)
-		string(JSON n LENGTH "${names}")
-		math(EXPR n "${n} - 1")
-		foreach(m RANGE ${n})
-			string(JSON name GET "${names}" ${m})
-			list(APPEND listed "${name}")
-		endforeach()
-	endif()
-endforeach()
-# Node.js and npm, which CI takes from Debian only where the machine has
-# none, and git, which made the clone CI runs in.
-list(APPEND listed nodejs npm git)
-
+include("${CMAKE_CURRENT_LIST_DIR}/ci_packages.cmake")
 function(expect_listed package where)
 	string(REGEX REPLACE ":[a-z0-9]+$" "" name "${package}")
 	if(NOT name IN_LIST listed)
@@ -79,34 +55,3 @@ if(CONTROL)
 	endforeach()
 endif()
 message(STATUS "CI installs every package the texts and debian/control name")
-
-file(STRINGS /etc/os-release debian REGEX "^ID=debian$")
-file(GLOB indexes /var/lib/apt/lists/*_Packages /var/lib/apt/lists/*_Packages.lz4)
-find_program(APT_CACHE apt-cache)
-if(NOT debian OR NOT indexes OR NOT APT_CACHE)
-	message(STATUS "Not on Debian with apt's lists of packages: their candidates are not checked")
-	return()
-endif()
-list(REMOVE_DUPLICATES listed)
-execute_process(COMMAND "${APT_CACHE}" policy ${listed} OUTPUT_VARIABLE policy ERROR_QUIET
-	RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-	message(FATAL_ERROR "apt-cache policy failed")
-endif()
-# apt-cache policy writes a block for each package it knows, headed by its
-# name, and a candidate of (none) for one it cannot install.
-set(missing "")
-foreach(name IN LISTS listed)
-	string(REPLACE "+" "\\+" pattern "${name}")
-	if(NOT policy MATCHES "(^|\n)${pattern}:\n  Installed: [^\n]*\n  Candidate: ([^\n]*)")
-		list(APPEND missing "${name}")
-	elseif(CMAKE_MATCH_2 STREQUAL "(none)")
-		list(APPEND missing "${name}")
-	endif()
-endforeach()
-if(missing)
-	list(JOIN missing " " missing)
-	message(FATAL_ERROR "${CI} installs packages that this suite has no candidate for: ${missing}")
-endif()
-list(LENGTH listed count)
-message(STATUS "Each of the ${count} packages has a candidate in this machine's suite")
