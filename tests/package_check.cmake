@@ -1,13 +1,14 @@
 # cmake -DCPACK=cpack -DCONFIG=CPackConfig.cmake -DWORK=dir -DFILES=a;b
 #       [-DCRLF=a;b] [-DBUILD=dir -DSAME=a;b] [-DSTRIP=strip -DSOURCE=dir -DSTRIPPED=a;b]
-#       [-DGOAL=n] -P package_check.cmake:
+#       [-DLIMITS=a=n;b=m] [-DGOAL=n] -P package_check.cmake:
 # packs the build as its users get it, into WORK, and unpacks the package:
 # it must hold exactly FILES, each of CRLF must end every line with CR LF,
 # each of SAME must be the file of that name in BUILD, byte for byte, and
 # each of STRIPPED that file as STRIP strips it, dated as the package's
 # files are (cmake/PackageTime.cmake, from the tree in SOURCE): the
-# program the tests ran, stripped.
-# The package's size is shown beside GOAL, which nothing fails on.
+# program the tests ran, stripped; each file of LIMITS must be smaller than
+# its number of bytes.  The package's size is shown beside GOAL, which
+# nothing fails on.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/unpacked")
 execute_process(COMMAND "${CPACK}" --config "${CONFIG}" -B "${WORK}/packed"
@@ -64,6 +65,15 @@ if(STRIPPED)
 		endif()
 	endforeach()
 endif()
+foreach(limit IN LISTS LIMITS)
+	string(REGEX REPLACE "=[0-9]+$" "" file "${limit}")
+	string(REGEX REPLACE "^.*=" "" bytes "${limit}")
+	file(SIZE "${WORK}/unpacked/${file}" size)
+	if(NOT size LESS bytes)
+		message(FATAL_ERROR "${file} is ${size} bytes, not under ${bytes}")
+	endif()
+	message(STATUS "${file}: ${size} bytes, under ${bytes}")
+endforeach()
 if(GOAL)
 	execute_process(COMMAND "${CMAKE_COMMAND}" "-DFILE=${packages}" "-DGOAL=${GOAL}"
 		-P "${CMAKE_CURRENT_LIST_DIR}/../cmake/ShowSize.cmake")

@@ -50,15 +50,21 @@ void hold_own_window()
 	if (GetConsoleProcessList(processes, 2) != 1 || !is_console(stream::input) ||
 	    !is_console(stream::output))
 		return;
+	// What was typed before the line shows does not close the window, nor
+	// an Enter within half a second of it: a key held down or pressed twice
+	// to end the size would close the window before the listing is read.
+	HANDLE in = handle(stream::input);
+	FlushConsoleInputBuffer(in);
 	windows_system::write_to(output_handle, texts::press_enter, std::strlen(texts::press_enter));
 	windows_system::write_to(output_handle, windows_system::line_end_bytes,
 	                         std::strlen(windows_system::line_end_bytes));
-	// What was typed before the line showed does not close the window.
-	HANDLE in = handle(stream::input);
-	FlushConsoleInputBuffer(in);
+	constexpr ULONGLONG settle_ms = 500;
+	const ULONGLONG shown = GetTickCount64();
 	char c = '\0';
 	DWORD got = 0;
-	while (ReadConsoleA(in, &c, 1, &got, nullptr) != 0 && got == 1 && c != '\n') {
+	while (ReadConsoleA(in, &c, 1, &got, nullptr) != 0 && got == 1) {
+		if (c == '\n' && GetTickCount64() - shown >= settle_ms)
+			break;
 	}
 }
 
@@ -107,21 +113,25 @@ const char* windows_system::reason(int error)
 	return error != 0 ? std::strerror(error) : nullptr;
 }
 
-// The console's calls give no error code: a console that refuses them
-// refuses the prompt's write too, which reports it.  Nothing is held
-// before the clearing, which comes first.
+// Clears what the window shows and puts the cursor at its top left; the
+// lines above the window, the console's scrollback, stay, as a terminal's
+// do on Linux.  The console's calls give no error code: a console that
+// refuses them refuses the prompt's write too, which reports it.  Nothing
+// is held before the clearing, which comes first.
 void windows_system::clear_screen(output_stream<windows_system>& /*out*/)
 {
 	HANDLE out = handle(stream::output);
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	if (GetConsoleScreenBufferInfo(out, &info) == 0)
 		return;
-	DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-	COORD home = {0, 0};
+	const SMALL_RECT window = info.srWindow;
+	const auto rows = static_cast<DWORD>(window.Bottom - window.Top + 1);
+	const DWORD cells = static_cast<DWORD>(info.dwSize.X) * rows;
+	const COORD top = {0, window.Top};
 	DWORD written;
-	FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
-	FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
-	SetConsoleCursorPosition(out, home);
+	FillConsoleOutputCharacterA(out, ' ', cells, top, &written);
+	FillConsoleOutputAttribute(out, info.wAttributes, cells, top, &written);
+	SetConsoleCursorPosition(out, COORD{window.Left, window.Top});
 }
 
 }  // namespace triunghi
