@@ -1,8 +1,9 @@
 # cmake -DCHECK=hardening-check -DPROGRAM=triunghi -DOBJECTS=lib.a [-DX86=ON]
-#   -P hardening_check.cmake:
+#   [-DPIE=ON] -P hardening_check.cmake:
 # a static program hardened as Debian's packages are, as far as
 # hardening-check can see into one. In the program: read-only relocations
-# bound at once, and a PIE, which it takes for a library and ignores. What
+# bound at once where it is a PIE, which it takes for a library and
+# ignores (a static program that is no PIE has nothing to bind). What
 # it looks for in a program's calls into shared libraries a static program
 # cannot show: the stack protector and control-flow protection are looked
 # for in the program's own objects instead, where the calls to
@@ -18,9 +19,21 @@ set(skip --nostackprotector --nofortify --nocfprotection)
 if(help MATCHES "--nobranchprotection")
 	list(APPEND skip --nobranchprotection)
 endif()
+set(want "Read-only relocations: yes")
+if(PIE)
+	list(APPEND want "Immediate binding: yes")
+else()
+	list(APPEND skip --nopie --nobindnow)
+endif()
 execute_process(COMMAND "${CHECK}" ${skip} "${PROGRAM}" RESULT_VARIABLE status OUTPUT_VARIABLE said)
-if(NOT status EQUAL 0 OR NOT said MATCHES "Read-only relocations: yes" OR
-		NOT said MATCHES "Immediate binding: yes")
+set(missing "")
+foreach(line IN LISTS want)
+	string(FIND "${said}" "${line}" at)
+	if(at EQUAL -1)
+		set(missing "${line}")
+	endif()
+endforeach()
+if(NOT status EQUAL 0 OR missing)
 	message(FATAL_ERROR "hardening-check ${skip} on ${PROGRAM} (status ${status}):\n${said}")
 endif()
 message(STATUS "${said}")
