@@ -5,6 +5,20 @@
 # packages are those CMakePresets.json lists, so a new platform's comes too.
 include_guard(GLOBAL)
 
+# A release names a version that the changelog gives: "## Unreleased" at
+# its top is work not yet released, which a release refuses, unless it is
+# asked for a snapshot (TRIUNGHI_SNAPSHOT), whose packages the version then
+# names as one.
+option(TRIUNGHI_SNAPSHOT "Make the packages of a tree that is not a release" OFF)
+file(STRINGS "${PROJECT_SOURCE_DIR}/CHANGELOG.md" headings REGEX "^## ")
+list(GET headings 0 newest)
+if(newest STREQUAL "## Unreleased" AND NOT TRIUNGHI_SNAPSHOT)
+	message(FATAL_ERROR "CHANGELOG.md begins with \"## Unreleased\": this tree is no release. "
+		"To cut one, give that section its version and date, set the version in project() in "
+		"CMakeLists.txt, commit, and tag the commit vX.Y.Z (docs/BUILDING.md, \"Cutting a "
+		"release\"); or configure with -DTRIUNGHI_SNAPSHOT=ON for a snapshot's packages.")
+endif()
+
 file(READ "${PROJECT_SOURCE_DIR}/CMakePresets.json" presets_json)
 string(JSON count LENGTH "${presets_json}" packagePresets)
 math(EXPR last "${count} - 1")
