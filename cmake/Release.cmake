@@ -1,7 +1,8 @@
 # The release, made by one command (cmake --workflow --preset release): each
 # package preset's workflow (configure, build, its tests, its package) in a
 # folder of its own under the release's build folder, side by side; then the
-# packages beside them, with SHA256SUMS, in sha256sum's format.  The
+# packages beside them, with the source and SHA256SUMS, in sha256sum's
+# format.  The
 # packages are those CMakePresets.json lists, so a new platform's comes too.
 include_guard(GLOBAL)
 
@@ -55,6 +56,21 @@ foreach(k RANGE ${last})
 	list(APPEND made "${stamp}")
 	list(APPEND packages "${preset}")
 endforeach()
+# The program's complete source, as git archive exports it, with the
+# version it was exported with: the static programs hold the GNU C library,
+# whose licence (LGPL 2.1, section 6 d) asks that what relinks them be
+# published in the same place (docs/THIRD-PARTY.linux.txt.in).
+find_package(Git REQUIRED)
+set(source_dir "${PROJECT_BINARY_DIR}/source")
+set(source "${source_dir}/triunghi-${TRIUNGHI_VERSION}-source.tar.gz")
+file(MAKE_DIRECTORY "${source_dir}")
+add_custom_command(OUTPUT "${source}"
+	COMMAND "${GIT_EXECUTABLE}" archive --format=tar.gz "--prefix=triunghi-${TRIUNGHI_VERSION}/"
+	        -o "${source}" HEAD
+	WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+	VERBATIM)
+list(APPEND made "${source}")
+list(APPEND packages source)
 set(sums "${PROJECT_BINARY_DIR}/SHA256SUMS")
 add_custom_command(OUTPUT "${sums}"
 	COMMAND "${CMAKE_COMMAND}" "-DDIR=${PROJECT_BINARY_DIR}" "-DPRESETS=${packages}"
@@ -63,7 +79,9 @@ add_custom_command(OUTPUT "${sums}"
 	VERBATIM)
 add_custom_target(release ALL DEPENDS "${sums}")
 
-# The sums are sha256sum's to check, and name every package.
+# The sums are sha256sum's to check, and name every package and the
+# source.
+math(EXPR count "${count} + 1")
 add_test(NAME release_sums_check_out
 	COMMAND "${CMAKE_COMMAND}" "-DDIR=${PROJECT_BINARY_DIR}" "-DCOUNT=${count}"
 	        -P "${PROJECT_SOURCE_DIR}/tests/release_sums_check.cmake")

@@ -1,5 +1,6 @@
 # cmake -DDIR=build-release -DPRESETS=a;b -P ReleaseSums.cmake: copies the
-# package each preset's folder made into DIR, and writes DIR/SHA256SUMS,
+# package each preset's folder made (and the source's folder its tarball)
+# into DIR, and writes DIR/SHA256SUMS,
 # a line for each, "hash  name", in the order of their names, as
 # sha256sum writes and checks it.
 set(names "")

@@ -3,7 +3,8 @@
 // writes each file the site is made of, as the build lists them: the
 // program inline in program.js (a page opened from disk can fetch
 // nothing), xterm.js's classic script and style without the source map they
-// name, page.js as the page's rooms one after the other, so that the page
+// name, with their notice and licence in THIRD-PARTY.txt beside the
+// project's LICENSE.txt, page.js as the page's rooms one after the other, so that the page
 // loads one script of its own, and the rest from the source folder, with
 // the version; index.html with the Romanian words of words.js, which the
 // page shows before its script runs, and each file it names with a digest
@@ -33,6 +34,14 @@ const made = {
 	"xterm.js": () => withoutMap(read(path.join(xterm, "lib", "xterm.js"))),
 	"xterm.css": () => withoutMap(read(path.join(xterm, "css", "xterm.css"))),
 	"page.js": () => rooms.split(",").map((room) => read(path.join(source, room))).join("\n"),
+	"LICENSE.txt": () => read(path.join(source, "..", "..", "LICENSE")),
+	"THIRD-PARTY.txt": () => {
+		const about = JSON.parse(read(path.join(xterm, "package.json")));
+		return "The page holds, in xterm.js and xterm.css, the code of others below; the\n" +
+			"rest is triunghi's own, under its LICENSE.txt.\n\n" +
+			`- ${about.name} ${about.version}, ${about.license} licence, from the npm registry\n\n` +
+			`${about.name}'s licence:\n\n` + read(path.join(xterm, "LICENSE"));
+	},
 };
 
 // The page's words as words.js gives them, its Romanian ones into the
