@@ -14,6 +14,7 @@ function(triunghi_third_party_notice target notice extra)
 	endif()
 	add_custom_command(TARGET ${target} POST_BUILD
 		COMMAND "${CMAKE_COMMAND}" "-DMAP=${map}" "-DOUT=${notice}" "-DROOTS=${roots}"
+		        "-DBUILD=${PROJECT_BINARY_DIR}"
 		        "-DWHAT=$<TARGET_FILE_NAME:${target}>" "-DEXTRA=${extra}"
 		        -P "${PROJECT_SOURCE_DIR}/cmake/ThirdPartyNotice.cmake"
 		VERBATIM)

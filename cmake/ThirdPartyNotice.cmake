@@ -1,5 +1,5 @@
-# cmake -DMAP=program.map -DOUT=THIRD-PARTY.txt [-DROOTS=dir;...] [-DWHAT=name]
-#   -P ThirdPartyNotice.cmake:
+# cmake -DMAP=program.map -DOUT=THIRD-PARTY.txt -DBUILD=dir [-DROOTS=dir;...]
+#   [-DWHAT=name] [-DEXTRA=text] -P ThirdPartyNotice.cmake:
 # writes the notice of the code of others that a statically linked program
 # holds, derived from the linker's map: each archive that gave the program
 # a member, and each start-up object it loaded, is traced to the Debian
@@ -15,7 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 # /usr/share/common-licenses that its copyright file points to.
 set(licence_glibc "GNU Lesser General Public License 2.1 or later (glibc, the GNU C library)")
 set(texts_glibc LGPL-2.1)
-set(licence_cross-toolchain-base "${licence_glibc} (glibc, the GNU C library, built for another architecture)")
+set(licence_cross-toolchain-base "GNU Lesser General Public License 2.1 or later (glibc, the GNU C library, built for another architecture)")
 set(texts_cross-toolchain-base LGPL-2.1)
 set(licence_gcc-12 "GNU General Public License 3 or later, with the GCC Runtime Library Exception 3.1")
 set(texts_gcc-12 GPL-3)
@@ -26,21 +26,45 @@ set(texts_ncurses "")
 set(licence_mingw-w64 "Zope Public License 2.1, MIT licence and public domain; its winpthreads, MIT and 3-clause BSD licences")
 set(texts_mingw-w64 "")
 
+get_filename_component(map_dir "${MAP}" DIRECTORY)
 file(STRINGS "${MAP}" lines)
 set(inputs "")
 foreach(line IN LISTS lines)
 	set(input "")
-	if(line MATCHES "^(/[^ (]+\\.a)\\(")
+	if(line MATCHES "^([^ (]+\\.a)\\(")
 		set(input "${CMAKE_MATCH_1}")
-	elseif(line MATCHES "^LOAD (/[^ ]+\\.o)$")
+	elseif(line MATCHES "^LOAD ([^ ]+\\.o)$")
 		set(input "${CMAKE_MATCH_1}")
 	endif()
 	if(input)
-		get_filename_component(path "${input}" REALPATH)
+		# Named as the link named it, from the folder it ran in, the map's.
+		get_filename_component(path "${input}" REALPATH BASE_DIR "${map_dir}")
 		list(APPEND inputs "${path}")
 	endif()
 endforeach()
 list(REMOVE_DUPLICATES inputs)
+# The program's own objects and archives, in the build folder, are not
+# others' code; what ROOTS hold there is.
+get_filename_component(build "${BUILD}" REALPATH)
+set(others "")
+foreach(path IN LISTS inputs)
+	set(own OFF)
+	string(FIND "${path}" "${build}/" at)
+	if(at EQUAL 0)
+		set(own ON)
+		foreach(root IN LISTS ROOTS)
+			get_filename_component(root "${root}" REALPATH)
+			string(FIND "${path}" "${root}/" inside)
+			if(inside EQUAL 0)
+				set(own OFF)
+			endif()
+		endforeach()
+	endif()
+	if(NOT own)
+		list(APPEND others "${path}")
+	endif()
+endforeach()
+set(inputs "${others}")
 if(NOT inputs)
 	message(FATAL_ERROR "${MAP} names no library")
 endif()
@@ -104,6 +128,11 @@ endfunction()
 set(sources "")
 foreach(path IN LISTS inputs)
 	trace("${path}")
+	# GCC of any version, and built for another architecture.
+	if(source MATCHES "^gcc-[0-9]+(-cross)?$" AND NOT DEFINED licence_${source})
+		set(licence_${source} "${licence_gcc-12}")
+		set(texts_${source} GPL-3)
+	endif()
 	if(NOT DEFINED licence_${source})
 		message(FATAL_ERROR "${path}, from the source package ${source}, has no licence in "
 			"${CMAKE_CURRENT_LIST_FILE}: read its copyright file (${copyright}) and add it there")

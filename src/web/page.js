@@ -22,6 +22,7 @@
 	const terminalElement = document.getElementById("terminal");
 	const statusElement = document.getElementById("status");
 	const spokenElement = document.getElementById("spoken");
+	const listingElement = document.getElementById("listing");
 	const hintElement = document.getElementById("hint");
 	const keysElement = document.getElementById("keys");
 	terminalElement.setAttribute("aria-label", say.terminal);
@@ -45,12 +46,18 @@
 		return;
 	}
 
-	// xterm.js's own words for screen readers, in the page's language.
+	// xterm.js's label of its input, in the page's language.
 	Terminal.strings.promptLabel = say.promptLabel;
-	Terminal.strings.tooMuchOutput = say.tooMuchOutput;
 
-	// Reads and announces the terminal's text to screen readers; a new
-	// run's clearing moves the old screen into the scrollback.
+	// A new run's clearing moves the old screen into the scrollback.  In
+	// its screen-reader mode xterm.js leaves the typing to the browser's
+	// own input events, which a screen reader's keys come through; its rows
+	// for a screen reader, and its live region, are hidden from it: the
+	// rows wrap at the terminal's width, splitting numbers, and come up to
+	// date in floods of events that a screen reader sets aside the page's
+	// own lines among (Orca does while more than 50 wait), and the live
+	// region says again what the page's log says.  The page says each run
+	// in its log, and lists the run's rows for review.
 	const term = new Terminal({
 		cols: 80,
 		rows: 25,
@@ -59,18 +66,16 @@
 		scrollback: 1000,
 	});
 	term.open(terminalElement);
+	for (const hidden of terminalElement.querySelectorAll(".xterm-accessibility"))
+		hidden.setAttribute("aria-hidden", "true");
 	// The input that takes the focus is described by the hint, so that a
-	// screen reader says it there; its label and xterm.js's own messages
-	// are in the page's language, inside the program's Romanian terminal.
+	// screen reader says it there; its label is in the page's language,
+	// inside the program's Romanian terminal.
 	term.textarea.setAttribute("aria-describedby", "hint");
 	term.textarea.lang = language;
-	// xterm.js's own announcements run lines together, and cut a long run
-	// short with an assertive message that purges what came before it:
-	// the page says each run itself, in spoken, its lines one by one.
-	for (const region of terminalElement.querySelectorAll(".live-region")) {
-		region.lang = language;
-		region.setAttribute("aria-live", "off");
-	}
+	// The focus is in the terminal as the page loads, so that a screen
+	// reader starts in its focus mode there: one moved there afterwards
+	// leaves Orca in browse mode, where the digits typed are its own keys.
 	term.focus();
 
 	// As many columns and rows as the page has room for, up to 80 by 25, at
@@ -111,6 +116,7 @@
 	// module is instantiated; nothing is typed before.
 	let runtime = null;
 	const { isTyped, isPrintable } = window.triunghiLineDiscipline;
+	const { readLines, spokenLines, listingRows, endLine } = window.triunghiSpeech;
 	const editing = window.triunghiLineDiscipline.lineDiscipline({
 		echo: function (text) { term.write(text); },
 		handOver: function (text) { runtime.handOver(text); },
@@ -160,99 +166,62 @@
 		}
 	});
 
-	// The lines of what was written, as a person reads them: no escape
-	// sequence, no control character, C0 or C1, no empty line.
-	function readLines(text) {
-		return text.replace(/\x1b\[[0-9;?]*[ -/]*[@-~]/g, "").split(/\r?\n/).map(function (line) {
-			return line.replace(/[\x00-\x1f\x7f-\x9f]/g, "").trim();
-		}).filter(function (line) { return line !== ""; });
-	}
-
-	function lastLine(text) {
-		return readLines(text).pop() || "";
-	}
-
-	// What a screen reader hears of a run, after it: each line of the
-	// listing and the message, in order, or for more than a screen, a short
-	// summary; the status then follows them.
-	const SPOKEN_LINES = 12;
-	const SPOKEN_GAP = 250;
-	// A screen reader takes changes of different kinds in an order of its
-	// own, and those made at once, or while it still answers the key that
-	// ended the run, in no set order: the lines, then the status, are each
-	// a paragraph added to the log, a moment apart.
-	// Each run's announcements are its own: a new run stops the last one's.
+	// What a screen reader hears of a run: the prompt as the run starts,
+	// then, after it, its lines (speech.js) and the status, each a
+	// paragraph added to the log.  The first follows the run's end once
+	// the browser has drawn it, two frames on; each other follows the last
+	// two frames and a fifth of a second after it: Chromium hands a
+	// screen reader the changes of
+	// a few frames in no set order (Orca then said a listing's lines
+	// shuffled), and a page cannot see when the screen reader took a line.
+	// The screen reader says them at its own pace.  Each run's
+	// announcements are its own: a new run stops the last one's.
+	const LINE_APART = 200;
 	let runs = 0;
-	async function announce(run, text) {
-		await new Promise(function (resume) { setTimeout(resume, SPOKEN_GAP); });
-		if (run !== runs)
-			return;
-		const element = document.createElement("p");
-		element.textContent = text;
-		spokenElement.append(element);
-	}
-
-	// xterm.js brings its rows for a screen reader up to date with the
-	// screen at most once a second, each row a handful of events.  A screen
-	// reader swamped by them may set aside the page's own lines that come
-	// among them (Orca does while more than 50 wait), so the lines are said
-	// once the rows show the screen as it stands, or after 3 s at the most.
-	function rowsShowTheScreen() {
-		const rows = terminalElement.querySelectorAll(".xterm-accessibility-tree > div");
-		const buffer = term.buffer.active;
-		return rows.length === term.rows && Array.from(rows).every(function (row, i) {
-			const line = buffer.getLine(buffer.viewportY + i);
-			const text = line ? line.translateToString(true) : "";
-			return row.textContent === (text === "" ? "\u00a0" : text);
-		});
-	}
-
-	function screenReviewed() {
-		const tree = terminalElement.querySelector(".xterm-accessibility-tree");
+	function drawn(apart) {
 		return new Promise(function (resume) {
-			if (!tree || rowsShowTheScreen())
-				return resume();
-			const watcher = new MutationObserver(function () {
-				if (rowsShowTheScreen())
-					finish();
+			requestAnimationFrame(function () {
+				requestAnimationFrame(function () { setTimeout(resume, apart); });
 			});
-			const cap = setTimeout(finish, 3000);
-			function finish() {
-				watcher.disconnect();
-				clearTimeout(cap);
-				resume();
-			}
-			watcher.observe(tree, { childList: true, subtree: true, characterData: true });
 		});
 	}
 
-	async function speak(run, ended, ending) {
-		// A refused size, and what Ctrl-C cut short, as typed.
-		const interrupted = ended.status === 130;
-		const typedLine = readLines(ended.read.split("\n")[0]).concat(interrupted ?
-			readLines(editing.pending() + "^C") : []);
-		const refused = ended.message !== "" || interrupted;
-		const said = (refused ? typedLine : []).concat(interrupted ? [] :
-			readLines(ended.output).concat(readLines(ended.message)));
-		const n = runtime.program.picture_size();
-		if (said.length > SPOKEN_LINES && n > 0)
-			said.splice(0, said.length, say.summary(n, lastLine(ended.output)));
-		await screenReviewed();
-		for (const line of said)
-			await announce(run, line);
-		await announce(run, ending);
+	async function speak(run, lines) {
+		for (const [k, line] of lines.entries()) {
+			await drawn(k === 0 ? 0 : LINE_APART);
+			if (run !== runs)
+				return;
+			const element = document.createElement("p");
+			element.textContent = line;
+			spokenElement.append(element);
+		}
+	}
+
+	// The listing, a row an item, for a screen reader to read again with
+	// its own keys: the terminal's rows wrap at its width and split
+	// numbers.
+	function showListing(rows) {
+		listingElement.replaceChildren(...rows.map(function (row) {
+			const item = document.createElement("li");
+			item.textContent = row;
+			return item;
+		}));
+		listingElement.hidden = rows.length === 0;
 	}
 
 	async function start() {
 		running = true;
 		editing.reset();
-		runs++;
+		const run = ++runs;
 		delete terminalElement.dataset.exitStatus;
 		statusElement.textContent = "";
 		spokenElement.replaceChildren();
+		showListing([]);
 		// The picture shows the shown run's listing, once there is one.
 		picture.hide();
-		const ended = await runtime.run();
+		const ended = await runtime.run(function (prompt) {
+			speak(run, readLines(prompt));
+		});
 		running = false;
 		unsaved = true;
 		// xterm.js parses what it is given a task later: the end is told
@@ -262,12 +231,13 @@
 		// Why it ended, or what it wrote last, after the run's lines: a
 		// listener who missed the listing hears its result.
 		const status = ended.status;
-		const why = status === 130 ? "Ctrl+C" : lastLine(ended.message || ended.output);
-		const told = ended.failure === undefined ? say.ended(status, why) : say.broke(ended.failure);
+		const told = endLine(ended, say);
 		statusElement.textContent = told;
 		terminalElement.dataset.exitStatus = ended.failure === undefined ? String(status) : "failed";
+		const listed = ended.failure === undefined ? runtime.program.picture_size() : 0;
+		showListing(listingRows(ended, listed));
 		// Said a line at a time, while the page goes on.
-		speak(runs, ended, told);
+		speak(run, spokenLines(ended, editing.pending(), listed, say).concat([told]));
 		followSize(ended.read);
 		if (status !== 0)
 			picture.hide();

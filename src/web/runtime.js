@@ -15,11 +15,12 @@ window.triunghiRuntime = function (code, written) {
 	const decoder = new TextDecoder();
 
 	// What was typed: the chunks handed over and not yet read, the program's
-	// read waiting for one, whether Ctrl-C interrupted it; and what the run
-	// read, its output after the prompt and its messages.
+	// read waiting for one, whether Ctrl-C interrupted it; what the run
+	// read, its output, how much of it came before its first read, and its
+	// messages; and who is told when it first waits for the typing.
 	const NORMAL = 0, UNWINDING = 1, REWINDING = 2;
 	const run = { chunks: [], waiting: null, interrupted: false, read: "", output: "",
-		message: "", readSeen: false, state: NORMAL, unwindRoom: 0 };
+		firstRead: -1, message: "", state: NORMAL, unwindRoom: 0, onWait: null };
 	let program = null;
 
 	function wake() {
@@ -55,12 +56,8 @@ window.triunghiRuntime = function (code, written) {
 				return count;
 			},
 			read_from(handle, address, count) {
-				// What came before the first read, the clearing and the
-				// prompt, is not the listing.
-				if (!run.readSeen) {
-					run.readSeen = true;
-					run.output = "";
-				}
+				if (run.firstRead < 0)
+					run.firstRead = run.output.length;
 				if (run.state === REWINDING) {
 					program.asyncify_stop_rewind();
 					run.state = NORMAL;
@@ -68,6 +65,11 @@ window.triunghiRuntime = function (code, written) {
 				}
 				if (run.chunks.length > 0)
 					return give(address, count);
+				if (run.onWait) {
+					const told = run.onWait;
+					run.onWait = null;
+					told(run.output);
+				}
 				// A fresh room each time; the wind back reads what the
 				// unwinding left there.
 				run.unwindRoom = program.unwind_room();
@@ -80,14 +82,18 @@ window.triunghiRuntime = function (code, written) {
 
 	// Runs the program to its end, from nothing typed, in a new instance;
 	// Ctrl-C at a read ends it there, with the status a shell gives a
-	// program that SIGINT ended.  Gives the status, what the run read, its
-	// output after the prompt and its messages, and why the module failed,
-	// if it did (a trap: its status is then none).  Until its first read it
-	// runs at once, so that what is typed after run() is the run's.
-	async function runOnce() {
+	// program that SIGINT ended.  waiting(output), if given, is called the
+	// first time it waits for the typing, with what it wrote by then.
+	// Gives the status, what the run read, its output, how much of that
+	// came before its first read (all of it where it read nothing) and its
+	// messages, and why the module failed, if it did (a trap: its status
+	// is then none).  Until its first read it runs at once, so that what is
+	// typed after run() is the run's.
+	async function runOnce(waiting) {
 		Object.assign(run, { chunks: [], waiting: null, interrupted: false, read: "", output: "",
-			message: "", readSeen: false, state: NORMAL });
+			firstRead: -1, message: "", state: NORMAL, onWait: waiting || null });
 		const ended = (status, failure) => ({ status, read: run.read, output: run.output,
+			firstRead: run.firstRead < 0 ? run.output.length : run.firstRead,
 			message: run.message, failure });
 		try {
 			program = new WebAssembly.Instance(module, imports).exports;

@@ -24,15 +24,15 @@ window.triunghiWords = {
 		interrupt: "Ctrl+C: întrerupe programul",
 		endOfInput: "Ctrl+D: sfârșitul intrării",
 		promptLabel: "Intrarea terminalului",
-		tooMuchOutput: "Prea mult text de anunțat; parcurgeți rândurile pentru a-l citi",
+		listing: "Rândurile rulării",
 		table: "Triunghiul lui Pascal",
 		pictureTitle: "Diagonalele triunghiului",
 		pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază.",
 		lines: "Numerele Fibonacci",
 		summary: function (n, last) {
 			return "Mărimea " + n + ": " + n + " rânduri ale triunghiului și " + n +
-				" numere Fibonacci, ultimul " + last + ". Rândurile se citesc în terminal, " +
-				"cu tastele de parcurgere ale cititorului de ecran.";
+				" numere Fibonacci, ultimul " + last + ". Rândurile se citesc unul câte unul în " +
+				"lista de după terminal, cu tastele cititorului de ecran.";
 		},
 		row: function (i) { return "Rândul " + i; },
 		lit: function (value, l) { return value + ", pe diagonala lui Fibo(" + l + ")"; },
@@ -59,15 +59,15 @@ window.triunghiWords = {
 		interrupt: "Ctrl+C: interrupt the program",
 		endOfInput: "Ctrl+D: end of input",
 		promptLabel: "Terminal input",
-		tooMuchOutput: "Too much output to announce, navigate to rows manually to read",
+		listing: "The run's rows",
 		table: "Pascal's triangle",
 		pictureTitle: "The triangle's diagonals",
 		pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted.",
 		lines: "The Fibonacci numbers",
 		summary: function (n, last) {
 			return "Size " + n + ": " + n + " rows of the triangle and " + n +
-				" Fibonacci numbers, the last " + last + ". Read the rows in the terminal, " +
-				"with the screen reader's review keys.";
+				" Fibonacci numbers, the last " + last + ". Read the rows one by one in the " +
+				"list after the terminal, with the screen reader's keys.";
 		},
 		row: function (i) { return "Row " + i; },
 		lit: function (value, l) { return value + ", on the diagonal of Fibo(" + l + ")"; },
@@ -118,5 +118,7 @@ window.triunghiLanguage = function (leaving) {
 		if (typeof say[element.dataset.words] === "string")
 			element.textContent = say[element.dataset.words];
 	}
+	for (const element of document.querySelectorAll("[data-words-label]"))
+		element.setAttribute("aria-label", say[element.dataset.wordsLabel]);
 	return { language, say };
 };

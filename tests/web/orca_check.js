@@ -83,6 +83,7 @@ function listingLines(n) {
 }
 
 // The runs: the X keys typed, and the phrases Orca must say, in order.
+const noNumber = table.texts.message_prefix + table.texts.not_a_number;
 const runs = [
 	["5", ["Return"], listingLines(5).concat([ended(0, "5=Fibo(5)")])],
 	["19", ["Return"], [summary(19, listingLines(19).pop()), ended(0, listingLines(19).pop())]],
@@ -90,20 +91,28 @@ const runs = [
 	["20", ["Return"], ["20", table.texts.message_prefix + table.texts.too_large,
 		ended(1, table.texts.message_prefix + table.texts.too_large)]],
 	["12", ["ctrl+c"], ["12^C", ended(130, "Ctrl+C")]],
+	["", ["ctrl+d"], [noNumber, ended(1, noNumber)]],
 ];
+// The most a listener waits, from Enter, for the first line of a run.
+const FIRST_LINE_MS = 500;
 
-// Whether the phrases stand in the utterances in their order, each within
-// one utterance.
+// The first of the phrases that does not stand in the utterances in its
+// order, each within an utterance of its own, or null; and where each
+// stands.  A phrase is looked for whole: "1=Fibo(1)" is not found inside
+// the status line that quotes it.
 function inOrder(said, phrases) {
 	let at = 0;
+	const found = [];
 	for (const phrase of phrases) {
-		while (at < said.length && !said[at].includes(phrase))
+		while (at < said.length && !(said[at] === phrase || said[at].startsWith(phrase + " ") ||
+			(phrase.length > 20 && said[at].includes(phrase))))
 			at++;
 		if (at === said.length)
-			return phrase;
+			return { missing: phrase, found };
+		found.push(at);
 		at++;
 	}
-	return null;
+	return { missing: null, found };
 }
 
 let turns = 0;
@@ -115,6 +124,7 @@ class Desktop {
 			fs.mkdirSync(path.join(this.work, folder), { mode: 0o700 });
 		this.speech = path.join(this.work, "speech.log");
 		fs.writeFileSync(this.speech, "");
+		fs.writeFileSync(this.speech + ".times", "");
 		this.children = [];
 		// A display of each turn's own: a killed X server leaves its lock.
 		const display = ":" + (100 + (process.pid % 400) * 2 + turns++);
@@ -169,6 +179,11 @@ class Desktop {
 		return fs.readFileSync(this.speech, "utf8").split("\n").filter(Boolean);
 	}
 
+	// When each utterance was given to speech, in milliseconds since 1970.
+	times() {
+		return fs.readFileSync(this.speech + ".times", "utf8").split("\n").filter(Boolean).map(Number);
+	}
+
 	// What Orca said from the mark on, once it has said nothing more for a
 	// while.
 	async saidSince(mark) {
@@ -187,7 +202,8 @@ class Desktop {
 	}
 
 	type(text) {
-		this.run("xdotool", ["type", "--delay", "80", text]);
+		if (text !== "")
+			this.run("xdotool", ["type", "--delay", "80", text]);
 	}
 
 	// Ends every process of the desktop; awaited, until each has gone, so
@@ -275,42 +291,78 @@ async function checkEngine(engine, executable) {
 		// came while it was still reading the page in.
 		let atLoad = await loaded(0);
 		const hint = await page.$eval("#hint", function (e) { return e.textContent; });
-		const heard = (said) => inOrder(said, ["Intrarea terminalului", hint]) === null;
-		if (!heard(atLoad)) {
+		const toldAtLoad = (said) => inOrder(said, ["Intrarea terminalului", hint]).missing === null;
+		if (!toldAtLoad(atLoad)) {
 			console.log(`${engine}: at load, Orca missed the input or its hint (${JSON.stringify(atLoad)}); ` +
 				"loading the page again");
 			const mark = desktop.said().length;
 			await page.reload();
 			atLoad = await loaded(mark);
 		}
-		check(heard(atLoad), `${engine}: at load, the terminal's input is said with the hint`,
+		check(toldAtLoad(atLoad), `${engine}: at load, the terminal's input is said with the hint`,
 			JSON.stringify(atLoad));
-		// Each run once more, saying so, where Orca missed a phrase: on a
-		// loaded machine the browser has been seen to hand it changes a
-		// quarter second apart late, together, or not at all.
+		// Each run once: the keys, Enter's time, and what Orca then says, in
+		// order, and how soon; then Enter, which starts the next run, whose
+		// prompt Orca must say.
+		const delays = [];
 		for (const [text, end, phrases] of runs) {
-			let problem = null;
-			for (let attempt = 1; attempt <= 2; ++attempt) {
-				const mark = desktop.said().length;
-				desktop.type(text);
-				desktop.keys(...end);
-				await waitForStatus(page, false);
-				const said = await desktop.saidSince(mark);
-				const missing = inOrder(said, phrases);
-				const tooMuch = said.filter(function (u) { return /Prea mult text|Too much output/.test(u); });
-				problem = missing === null && tooMuch.length === 0 ? null :
-					(missing ? "missing " + JSON.stringify(missing) : "too much output") + " in " +
-						JSON.stringify(said);
-				desktop.keys("Return");
-				await waitForStatus(page, true);
-				if (problem === null)
-					break;
-				if (attempt === 1)
-					console.log(`${engine}: for ${text}, Orca missed a phrase (${problem}); running it again`);
+			const mark = desktop.said().length;
+			desktop.type(text);
+			const pressed = Date.now();
+			desktop.keys(...end);
+			await waitForStatus(page, false);
+			const said = await desktop.saidSince(mark);
+			const times = desktop.times().slice(mark);
+			const { missing, found } = inOrder(said, phrases);
+			const tooMuch = said.filter(function (u) { return /Prea mult text|Too much output/.test(u); });
+			check(missing === null && tooMuch.length === 0,
+				`${engine}: for ${text || "nothing"} then ${end.join(" ")}, Orca says each phrase in its order`,
+				(missing !== null ? `missing ${JSON.stringify(missing)}` : "too much output") + " in " +
+					JSON.stringify(said));
+			if (missing === null) {
+				const first = times[found[0]] - pressed;
+				const last = times[found[found.length - 1]] - pressed;
+				delays.push({ text, first, last });
+				console.log(`${engine}: for ${text || "nothing"}, the first line ${first} ms after ` +
+					`${end.join(" ")}, the status ${last} ms`);
 			}
-			check(problem === null,
-				`${engine}: for ${text} then ${end.join(" ")}, Orca says each phrase in its order`, problem);
+			const next = desktop.said().length;
+			desktop.keys("Return");
+			await waitForStatus(page, true);
+			const again = await desktop.saidSince(next);
+			check(inOrder(again, [table.texts.prompt]).missing === null,
+				`${engine}: Enter starts a run again, and Orca says the prompt`, JSON.stringify(again));
 		}
+		const slow = delays.filter(function (d) { return d.first > FIRST_LINE_MS; });
+		check(slow.length === 0, `${engine}: the first line of every run within ${FIRST_LINE_MS} ms of the key`,
+			JSON.stringify(slow));
+		// After 19, the rows of the listing, each one item holding a whole
+		// row, in order, read with Orca's own keys in its browse mode: Orca+A
+		// leaves focus mode, then I goes from list item to list item.
+		desktop.type("19");
+		desktop.keys("Return");
+		await waitForStatus(page, false);
+		await desktop.saidSince(desktop.said().length);
+		desktop.run("xdotool", ["keydown", "Insert", "key", "a", "keyup", "Insert"]);
+		await desktop.saidSince(desktop.said().length);
+		const rows = listingLines(19);
+		const heard = [];
+		for (let k = 0; k < rows.length; ++k) {
+			const mark = desktop.said().length;
+			desktop.keys("i");
+			heard.push((await desktop.saidSince(mark)).join(" "));
+		}
+		// What Orca says of an item, without its echo of the key, its mark
+		// ("bullet"), and the full stop it ends a line with.
+		const itemText = function (said) {
+			return (said || "").replace(/^i\s+/, "").replace(/^(bullet|\d+\.)\s+/, "").replace(/\.$/, "");
+		};
+		const wrong = rows.map(function (row, k) {
+			return itemText(heard[k]) === row ? null :
+				`row ${k + 1}: ${JSON.stringify(heard[k])}, not ${JSON.stringify(row)}`;
+		}).filter(Boolean);
+		check(wrong.length === 0, `${engine}: in browse mode, the 38 rows of 19 are read one by one, whole`,
+			wrong.slice(0, 5).join("; "));
 	} finally {
 		await browser.close();
 		await desktop.down();

@@ -82,10 +82,13 @@ async function waitForEnd(page) {
 	}, { timeout: 10000 });
 }
 
+// The prompt shows, and the terminal has the focus, which it takes once
+// the page has loaded: the page is ready for the keys.
 async function waitForPrompt(page) {
 	await page.waitForFunction(function (prompt) {
 		const rows = document.querySelector(".xterm-rows");
-		return rows && rows.textContent.includes(prompt);
+		return rows && rows.textContent.includes(prompt) &&
+			document.getElementById("terminal").contains(document.activeElement);
 	}, { timeout: 10000 }, PROMPT);
 }
 
@@ -418,9 +421,11 @@ async function waitForAccessibleText(page, text) {
 }
 
 // What a screen reader is given to say of a run, in the page's log, a line
-// at a time: each line of a short listing in order, a summary for a long
-// one, a refused size as typed with its message, and what Ctrl+C cut short,
-// then the status; xterm.js's own live region says nothing.
+// at a time: the prompt, then each line of a short listing in order, a
+// summary for a long one, a refused size as typed with its message, and
+// what Ctrl+C cut short, then the status; xterm.js's own rows and live
+// region are hidden from it; and the rows of a listing, each whole, in a
+// list to read again.
 async function checkSpoken(page, where) {
 	// The log is said a line at a time; it ends with the status.
 	const spoken = async function () {
@@ -432,25 +437,32 @@ async function checkSpoken(page, where) {
 			const said = Array.from(document.querySelectorAll("#spoken p"), function (p) {
 				return p.textContent;
 			});
-			return { lines: said.slice(0, -1), status: said[said.length - 1],
-				xterm: document.querySelector(".xterm .live-region").getAttribute("aria-live") };
+			const list = document.getElementById("listing");
+			return { prompt: said[0], lines: said.slice(1, -1), status: said[said.length - 1],
+				xterm: Array.from(document.querySelectorAll(".xterm .live-region, .xterm-accessibility-tree"),
+					function (e) { return e.closest('[aria-hidden="true"]') === null; }).filter(Boolean).length,
+				rows: list.hidden ? [] : Array.from(list.children, function (item) { return item.textContent; }) };
 		});
 	};
+	const rowsOf = function (n) {
+		return table.listings[n].trim().split("\n").map(function (line) { return line.trim(); });
+	};
 	const runs = [
-		["5\r", table.listings[5].trim().split("\n").map(function (line) { return line.trim(); })],
-		["20\r", ["20", table.texts.message_prefix + table.texts.too_large]],
-		["12\x03", ["12^C"]],
-		["abc\x04", ["abc", table.texts.message_prefix + table.texts.not_a_number]],
+		["5\r", rowsOf(5), rowsOf(5)],
+		["20\r", ["20", table.texts.message_prefix + table.texts.too_large], []],
+		["12\x03", ["12^C"], []],
+		["abc\x04", ["abc", table.texts.message_prefix + table.texts.not_a_number], []],
+		["\x04", [table.texts.message_prefix + table.texts.not_a_number], []],
 	];
-	for (const [keys, want] of runs) {
+	for (const [keys, want, rows] of runs) {
 		await type(page, keys);
 		await waitForEnd(page);
 		const got = await spoken();
 		const status = await page.$eval("#status", function (e) { return e.textContent; });
-		check(JSON.stringify(got.lines) === JSON.stringify(want) && got.xterm === "off" &&
-			got.status === status,
-			`${where}: a screen reader is given, for ${JSON.stringify(keys)}, each line in turn`,
-			JSON.stringify(got));
+		check(got.prompt === PROMPT && JSON.stringify(got.lines) === JSON.stringify(want) && got.xterm === 0 &&
+			got.status === status && JSON.stringify(got.rows) === JSON.stringify(rows),
+			`${where}: a screen reader is given, for ${JSON.stringify(keys)}, the prompt, each line in turn, ` +
+				"and the listing's rows", JSON.stringify(got));
 		await runAgain(page);
 	}
 	await type(page, "19\r");
@@ -458,8 +470,9 @@ async function checkSpoken(page, where) {
 	const long = await spoken();
 	const last = table.listings[19].trim().split("\n").pop();
 	check(long.lines.length === 1 && long.lines[0].includes("19") && long.lines[0].includes(last) &&
-		long.status.includes(last),
-		`${where}: for 19, a screen reader is given a summary with the last line`, JSON.stringify(long));
+		long.status.includes(last) && JSON.stringify(long.rows) === JSON.stringify(rowsOf(19)),
+		`${where}: for 19, a screen reader is given a summary with the last line, and the 38 rows whole`,
+		JSON.stringify(long));
 	await runAgain(page);
 }
 
@@ -989,18 +1002,17 @@ async function checkLanguages(browser, address, where) {
 		await waitForEnd(page);
 		const spoken = await page.evaluate(function () {
 			const textarea = document.querySelector(".xterm-helper-textarea");
-			const live = document.querySelector(".xterm .live-region");
-			return { input: textarea.getAttribute("aria-label"), live: live.textContent,
-				inputLang: textarea.closest("[lang]").lang, liveLang: live.closest("[lang]").lang,
+			return { input: textarea.getAttribute("aria-label"), inputLang: textarea.closest("[lang]").lang,
+				listing: document.getElementById("listing").getAttribute("aria-label"),
 				status: document.getElementById("status").textContent };
 		});
 		const input = lang === "ro" ? "Intrarea terminalului" : "Terminal input";
 		// The terminal's own words are marked in the page's language, inside
 		// the program's Romanian.
-		check(spoken.inputLang === lang && spoken.liveLang === lang,
+		check(spoken.inputLang === lang,
 			`${where}: for ${languages[0]} the terminal's own words are marked ${lang}`,
 			JSON.stringify(spoken));
-		check(spoken.input === input && (lang !== "ro" || !/Too much output/.test(spoken.live)) &&
+		check(spoken.input === input && spoken.listing === (lang === "ro" ? "Rândurile rulării" : "The run's rows") &&
 			spoken.status.includes(table.listings[19].trim().split("\n").pop()),
 			`${where}: for ${languages[0]} xterm.js speaks ${lang}, and the status says the last line`,
 			JSON.stringify(spoken));
@@ -1123,6 +1135,9 @@ async function checkModuleFailure(browser, address, where) {
 	});
 	await page.goto(address);
 	await waitForEnd(page);
+	await page.waitForFunction(function () {
+		return document.getElementById("terminal").contains(document.activeElement);
+	});
 	const told = await page.evaluate(function () {
 		return { status: document.getElementById("status").textContent,
 			exit: document.getElementById("terminal").dataset.exitStatus };

@@ -1,12 +1,14 @@
 """A stand-in for speech-dispatcher's Python client, for the tests' Orca:
 it plays nothing, and writes each text it is given to speak to the file
-that TRIUNGHI_SPEECH names, a line each.  With no sound device the real
-speech-dispatcher hangs, and Orca with it."""
+that TRIUNGHI_SPEECH names, a line each, and the time it was given, in
+milliseconds since 1970, to that name and .times.  With no sound device
+the real speech-dispatcher hangs, and Orca with it."""
 
 import html
 import os
 import re
 import threading
+import time
 
 
 class _Names:
@@ -43,8 +45,10 @@ class SSIPClient:
     def speak(self, text, callback=None, event_types=None):
         # Orca speaks SSML: its marks and tags are not said.
         said = html.unescape(re.sub(r"<[^>]*>", "", str(text)))
-        with _lock, open(self._path, "a", encoding="utf-8") as log:
+        with _lock, open(self._path, "a", encoding="utf-8") as log, \
+                open(self._path + ".times", "a", encoding="utf-8") as times:
             log.write(" ".join(said.split()) + "\n")
+            times.write(f"{time.time() * 1000:.0f}\n")
         if callback:
             callback(CallbackType.BEGIN)
             callback(CallbackType.END)
