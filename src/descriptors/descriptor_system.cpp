@@ -1,4 +1,5 @@
 #include "descriptor_system.hpp"
+#include "library_reason.hpp"
 #include "platform.hpp"
 #include "system.hpp"
 #include "write_all.hpp"
@@ -7,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,7 +79,7 @@ transfer descriptor_system::read_from(std::uint16_t handle, char* bytes, std::si
 
 const char* descriptor_system::reason(int error)
 {
-	return error != 0 ? std::strerror(error) : nullptr;
+	return library_reason(error);
 }
 
 // A pipe or a terminal cannot seek, and keeps nothing back.

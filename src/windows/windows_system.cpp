@@ -1,4 +1,5 @@
 #include "windows_system.hpp"
+#include "library_reason.hpp"
 #include "texts.hpp"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ transfer windows_system::read_from(std::uint16_t handle, char* bytes, std::size_
 
 const char* windows_system::reason(int error)
 {
-	return error != 0 ? std::strerror(error) : nullptr;
+	return library_reason(error);
 }
 
 // Clears what the window shows and puts the cursor at its top left; the
@@ -125,7 +126,7 @@ void windows_system::clear_screen(output_stream<windows_system>& /*out*/)
 	if (GetConsoleScreenBufferInfo(out, &info) == 0)
 		return;
 	const SMALL_RECT window = info.srWindow;
-	const auto rows = static_cast<DWORD>(window.Bottom - window.Top + 1);
+	const DWORD rows = static_cast<DWORD>(window.Bottom - window.Top) + 1;
 	const DWORD cells = static_cast<DWORD>(info.dwSize.X) * rows;
 	const COORD top = {0, window.Top};
 	DWORD written;

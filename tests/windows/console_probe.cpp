@@ -28,8 +28,9 @@ int tall(SHORT rows, int lines)
 
 int above()
 {
-	HANDLE out = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE,
-	                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+	HANDLE out =
+		CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+	                nullptr, OPEN_EXISTING, 0, nullptr);
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	if (GetConsoleScreenBufferInfo(out, &info) == 0) {
 		std::fputs("console_probe: no console\n", stderr);
