@@ -24,7 +24,7 @@ module.exports = {
 		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },
 		{ files: ["src/web/words.js", "src/web/runtime.js", "src/web/picture.js", "src/web/offline.js"],
 			env: { browser: true } },
-		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web"],
+		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web", "bench/line_editing"],
 			env: { node: true } },
 		// Functions that run in the page, where the check has loaded axe-core.
 		{ files: ["tests/web/*.js", "bench/web"], env: { browser: true },

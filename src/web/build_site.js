@@ -4,8 +4,11 @@
 // program inline in program.js (a page opened from disk can fetch
 // nothing), xterm.js's classic script and style without the source map they
 // name, with their notice and licence in THIRD-PARTY.txt beside the
-// project's LICENSE.txt, page.js as the page's rooms one after the other, so that the page
-// loads one script of its own, and the rest from the source folder, with
+// project's LICENSE.txt, page.js as the page's rooms one after the other,
+// so that the page loads one script of its own (classic scripts joined, not
+// ES modules: a page opened from disk, file://, may load no module, as
+// browsers fetch modules under CORS, which file:// cannot answer), and the
+// rest from the source folder, with
 // the version; index.html with the Romanian words of words.js, which the
 // page shows before its script runs, and each file it names with a digest
 // of that file in its address, which a browser's cache of styles and

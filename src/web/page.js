@@ -78,6 +78,10 @@
 	// leaves Orca in browse mode, where the digits typed are its own keys.
 	term.focus();
 
+	// xterm.js's fit addon fits a terminal to its container; this page
+	// sizes the container from the terminal, to the window's height left
+	// under the header and above the status line, which the addon does not
+	// know, and takes no other package for it.
 	// As many columns and rows as the page has room for, up to 80 by 25, at
 	// the font's own size: the columns clear of the scrollbar, the rows in
 	// the height under the header, with the status line, the keys and the
@@ -101,6 +105,10 @@
 			parseFloat(statusStyle.marginTop) + parseFloat(statusStyle.marginBottom) +
 			parseFloat(getComputedStyle(document.querySelector("main")).paddingBottom);
 		const height = window.innerHeight - top - edges("Top", "Bottom") - below;
+		// Never fewer than 20 columns, the prompt's 25 characters then
+		// wrapping once, nor 10 rows, the shortest listing and its prompt:
+		// past those a page on a small window scrolls rather than the
+		// terminal turning useless.
 		const cols = Math.max(20, Math.min(80, Math.floor(room / cellWidth)));
 		const rows = Math.max(10, Math.min(25, Math.floor(height / cellHeight)));
 		if (cols !== term.cols || rows !== term.rows)
