@@ -351,8 +351,8 @@ async function checkEngine(engine, executable) {
 		// a whole row, in order, read with Orca's own keys in its browse
 		// mode: Orca+A leaves focus mode, then I goes from list item to list
 		// item.  In Chromium alone: in Firefox, Orca has been seen to read
-		// two of the longest rows (16 to 19) at one press, and where it does
-		// depends on their width, which is not yet understood.
+		// two of the longest rows (between 16 and 19) at one press, at rows
+		// that move with the list's layout, which is not yet understood.
 		if (engine !== "chromium") {
 			console.log(`${engine}: the rows in browse mode are not checked here`);
 			return;
