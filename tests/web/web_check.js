@@ -1199,7 +1199,12 @@ async function checkControls(browser, address, page, where) {
 // A line holds what a Linux terminal's holds, 4095 bytes and the line end,
 // however much is typed; Ctrl-U erases it at once.
 async function checkFullLine(page, where) {
-	for (const [line, keys] of [[" ".repeat(4095) + "5", "\r\x04"], ["7" + "x".repeat(5000), "\r"]]) {
+	// Typed key by key, as a keyboard does: the 4096th key takes the place
+	// kept for the line end, which Enter then takes.
+	await compareRun(page, `${where}: 4095 blanks, 5, Enter and Ctrl+D pressed key by key`,
+		" ".repeat(4095) + "5\r\x04");
+	await runAgain(page);
+	for (const [line, keys] of [["7" + "x".repeat(5000), "\r"]]) {
 		await insertText(page, line);
 		await compareRun(page, `${where}: ${JSON.stringify(line.slice(0, 2))} and ${line.length - 2} more ` +
 			`characters typed, then ${JSON.stringify(keys)}`, keys, line);
