@@ -60,7 +60,6 @@
 		return say.ended(ended.status, why);
 	}
 
-	exports.SPOKEN_LINES = SPOKEN_LINES;
 	exports.readLines = readLines;
 	exports.spokenLines = spokenLines;
 	exports.listingRows = listingRows;
