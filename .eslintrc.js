@@ -18,7 +18,8 @@ module.exports = {
 	},
 	overrides: [
 		// Loaded by the page, and by its test in Node.
-		{ files: ["src/web/line_discipline.js", "src/web/input.js", "src/web/speech.js"],
+		{ files: ["src/web/line_discipline.js", "src/web/input.js", "src/web/speech.js",
+			"src/web/reason.js"],
 			env: { browser: true, node: true } },
 		// xterm.js, which the page loads before it.
 		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },

@@ -17,6 +17,7 @@ window.triunghiPicture = function (say) {
 	const CELL_WIDTH = 44, CELL_HEIGHT = 24;
 	// The figures are 11 units high (page.css): at this scale, 12 CSS px.
 	const FIGURE_SCALE = 12 / 11;
+	const diagonal = window.triunghiReason.diagonal;
 
 	function svg(name, attributes) {
 		const element = document.createElementNS(SVG, name);
@@ -26,6 +27,7 @@ window.triunghiPicture = function (say) {
 	}
 
 	function hide() {
+		reason.close();
 		picture.hidden = true;
 		drawing.replaceChildren();
 		lines.replaceChildren();
@@ -72,25 +74,39 @@ window.triunghiPicture = function (say) {
 		}
 	}
 
-	// Lights the l-th shallow diagonal, row i and column l + 1 - i, and
-	// states its sum, the non-zero cells top row first.
+	// The cells given lit, each as what it is to the reason ("sum",
+	// "previous" or "before") and named with its value and its diagonal;
+	// every other cell as it was drawn.
+	function light(program, cells) {
+		for (const cell of drawing.querySelectorAll("[data-lit]")) {
+			cell.removeAttribute("data-lit");
+			cell.setAttribute("aria-label", cell.querySelector("text").textContent);
+		}
+		const boxes = cells.map(function ({ row, column, as, line }) {
+			const cell = drawing.querySelector('[data-cell="' + row + "," + column + '"]');
+			cell.setAttribute("data-lit", as);
+			cell.setAttribute("aria-label", say.lit(program.cell(row, column), line));
+			return cell.getBoundingClientRect();
+		});
+		// A picture wider than its frame, on a phone, pans to the lit cells,
+		// their left end first.
+		const frame = drawing.parentElement.getBoundingClientRect();
+		const left = Math.min(...boxes.map(function (box) { return box.left; }));
+		const right = Math.max(...boxes.map(function (box) { return box.right; }));
+		if (left < frame.left || right - left > frame.width)
+			drawing.parentElement.scrollLeft += left - frame.left;
+		else if (right > frame.right)
+			drawing.parentElement.scrollLeft += right - frame.right;
+	}
+
+	// Lights the l-th shallow diagonal and states its sum, the cells top
+	// row first; the reason for another line closes.
 	function choose(program, button, l) {
 		for (const other of lines.children)
 			other.setAttribute("aria-pressed", String(other === button));
-		for (const lit of drawing.querySelectorAll("[data-lit]")) {
-			lit.removeAttribute("data-lit");
-			lit.setAttribute("aria-label", lit.querySelector("text").textContent);
-		}
-		const terms = [];
-		for (let i = 1; i <= l; ++i) {
-			const value = program.cell(i, l + 1 - i);
-			if (value === 0)
-				continue;
-			terms.push(String(value));
-			const cell = drawing.querySelector('[data-cell="' + i + "," + (l + 1 - i) + '"]');
-			cell.setAttribute("data-lit", "");
-			cell.setAttribute("aria-label", say.lit(value, l));
-		}
+		reason.offer(program, l);
+		const terms = diagonal(l).map(function (cell) { return program.cell(cell.row, cell.column); });
+		light(program, stepOf(program, l, 1).lit);
 		sum.textContent = terms.join(" + ") + " = " + program.diagonal_sum(l);
 		// The chosen line's button and its sum stay in view, and the top of
 		// the picture under them where the window has room: with the button
@@ -99,6 +115,117 @@ window.triunghiPicture = function (say) {
 		button.scrollIntoView({ block: "nearest", inline: "nearest" });
 		if (drawing.getBoundingClientRect().top >= window.innerHeight)
 			button.scrollIntoView({ block: "start", inline: "nearest" });
+	}
+
+	// Step step of the reason for line l, from the module's table: the
+	// first lights the diagonal alone.
+	function stepOf(program, l, step) {
+		return window.triunghiReason.reason(l, step, { cell: program.cell, sum: program.diagonal_sum },
+			say);
+	}
+
+	const reason = reasonSteps();
+
+	// "Why?" for the chosen line: its reason in steps, moved through with
+	// the buttons or the arrow keys, said as each step shows.  Gives
+	// offer(program, l), which shows the button for line l, and close().
+	function reasonSteps() {
+		const open = document.getElementById("why-open");
+		const why = document.getElementById("why");
+		const text = document.getElementById("why-text");
+		const legend = document.getElementById("why-legend");
+		const steps = document.getElementById("why-steps");
+		const back = document.getElementById("why-back");
+		const next = document.getElementById("why-next");
+		// The line offered, and the step shown, 0 while the reason is shut.
+		let offered = null;
+
+		function show(step) {
+			const { program, l } = offered;
+			const now = stepOf(program, l, step);
+			offered.step = now.step;
+			why.dataset.line = String(l);
+			why.dataset.step = String(now.step);
+			open.setAttribute("aria-expanded", "true");
+			light(program, now.lit);
+			text.textContent = now.text;
+			legend.replaceChildren(...[["sum", l], ["previous", l - 1], ["before", l - 2]]
+				.map(function ([as, line]) {
+					const item = document.createElement("li");
+					const swatch = svg("svg", { viewBox: "0 0 30 18", "aria-hidden": "true",
+						"data-swatch": as });
+					swatch.append(svg("rect", { x: 1.5, y: 1.5, width: 27, height: 15, rx: 3 }));
+					item.append(swatch, say.diagonalOf(line));
+					return item;
+				}));
+			legend.hidden = now.step < 2;
+			steps.hidden = now.steps === 1;
+			back.setAttribute("aria-disabled", String(now.step === 1));
+			next.setAttribute("aria-disabled", String(now.step === now.steps));
+			// The words in view, and as much of the picture under them as the
+			// window has room for.
+			why.scrollIntoView({ block: "nearest", inline: "nearest" });
+			const below = drawing.getBoundingClientRect().bottom - window.innerHeight;
+			if (below > 0)
+				window.scrollBy(0, Math.min(below, why.getBoundingClientRect().top));
+		}
+
+		// The reason shut, the line's diagonal lit alone, as when chosen.
+		function shut() {
+			delete why.dataset.line;
+			delete why.dataset.step;
+			text.textContent = "";
+			legend.hidden = true;
+			steps.hidden = true;
+			open.setAttribute("aria-expanded", "false");
+			if (offered !== null && offered.step !== 0) {
+				offered.step = 0;
+				light(offered.program, stepOf(offered.program, offered.l, 1).lit);
+			}
+		}
+
+		function offer(program, l) {
+			shut();
+			offered = { program, l, step: 0 };
+			open.hidden = false;
+		}
+
+		function close() {
+			shut();
+			offered = null;
+			open.hidden = true;
+		}
+
+		function move(by) {
+			if (offered !== null && offered.step !== 0)
+				show(offered.step + by);
+		}
+
+		open.addEventListener("click", function () {
+			if (offered !== null && offered.step === 0)
+				show(1);
+			else
+				shut();
+		});
+		back.addEventListener("click", function () { move(-1); });
+		next.addEventListener("click", function () { move(1); });
+		for (const element of [open, why]) {
+			element.addEventListener("keydown", function (event) {
+				if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+					offered === null || offered.step === 0)
+					return;
+				if (event.key === "ArrowRight" || event.key === "ArrowLeft")
+					move(event.key === "ArrowRight" ? 1 : -1);
+				else if (event.key === "Escape") {
+					shut();
+					open.focus();
+				} else
+					return;
+				event.preventDefault();
+			});
+		}
+		close();
+		return { offer, close };
 	}
 
 	return { hide, draw };

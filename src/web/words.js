@@ -27,7 +27,8 @@ window.triunghiWords = {
 		listing: "Rândurile rulării",
 		table: "Triunghiul lui Pascal",
 		pictureTitle: "Diagonalele triunghiului",
-		pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază.",
+		pictureHint: "Alegeți un număr Fibonacci: celulele diagonalei lui se evidențiază, iar " +
+			"„De ce?” arată, pas cu pas, de ce suma lor este un număr Fibonacci.",
 		lines: "Numerele Fibonacci",
 		summary: function (n, last) {
 			return "Mărimea " + n + ": " + n + " rânduri ale triunghiului și " + n +
@@ -36,6 +37,31 @@ window.triunghiWords = {
 		},
 		row: function (i) { return "Rândul " + i; },
 		lit: function (value, l) { return value + ", pe diagonala lui Fibo(" + l + ")"; },
+		why: "De ce?",
+		whySteps: "Pașii explicației",
+		whyBack: "Pasul dinainte",
+		whyNext: "Pasul următor",
+		diagonalOf: function (l) { return "diagonala lui Fibo(" + l + ")"; },
+		whyOneCell: function (l, sum) {
+			return "Diagonala lui Fibo(" + l + ") este o singură celulă, " + sum + ": Fibo(" + l +
+				") = " + sum + ".";
+		},
+		whyDiagonal: function (l, terms, sum) {
+			return "Pasul 1 din 3: suma diagonalei lui Fibo(" + l + ") este " + terms.join(" + ") +
+				" = " + sum + ".";
+		},
+		whyCells: function (l, rules) {
+			return "Pasul 2 din 3: fiecare celulă a diagonalei lui Fibo(" + l + ") este suma celor " +
+				"două de deasupra ei: cea din stânga, pe diagonala lui Fibo(" + (l - 2) + "), și cea " +
+				"din dreapta, pe diagonala lui Fibo(" + (l - 1) + "); dincolo de margine, o celulă " +
+				"este 0. " + rules.map(function (r) { return r[0] + " = " + r[1] + " + " + r[2]; })
+				.join("; ") + ".";
+		},
+		whySums: function (l, sum, previous, before) {
+			return "Pasul 3 din 3: fiecare celulă a diagonalelor lui Fibo(" + (l - 1) + ") și Fibo(" +
+				(l - 2) + ") se adună o singură dată, deci Fibo(" + l + ") = Fibo(" + (l - 1) +
+				") + Fibo(" + (l - 2) + "): " + sum + " = " + previous + " + " + before + ".";
+		},
 		noWebAssembly: "Acest browser nu poate rula WebAssembly, de care programul are nevoie.",
 		failed: "Programul nu s-a putut încărca: ",
 		languageName: "Română",
@@ -62,7 +88,8 @@ window.triunghiWords = {
 		listing: "The run's rows",
 		table: "Pascal's triangle",
 		pictureTitle: "The triangle's diagonals",
-		pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted.",
+		pictureHint: "Choose a Fibonacci number: the cells of its diagonal are highlighted, and " +
+			"“Why?” shows, step by step, why their sum is a Fibonacci number.",
 		lines: "The Fibonacci numbers",
 		summary: function (n, last) {
 			return "Size " + n + ": " + n + " rows of the triangle and " + n +
@@ -71,6 +98,30 @@ window.triunghiWords = {
 		},
 		row: function (i) { return "Row " + i; },
 		lit: function (value, l) { return value + ", on the diagonal of Fibo(" + l + ")"; },
+		why: "Why?",
+		whySteps: "The steps of the reason",
+		whyBack: "Previous step",
+		whyNext: "Next step",
+		diagonalOf: function (l) { return "the diagonal of Fibo(" + l + ")"; },
+		whyOneCell: function (l, sum) {
+			return "The diagonal of Fibo(" + l + ") is one cell, " + sum + ": Fibo(" + l + ") = " +
+				sum + ".";
+		},
+		whyDiagonal: function (l, terms, sum) {
+			return "Step 1 of 3: the diagonal of Fibo(" + l + ") sums to " + terms.join(" + ") +
+				" = " + sum + ".";
+		},
+		whyCells: function (l, rules) {
+			return "Step 2 of 3: each cell of the diagonal of Fibo(" + l + ") is the sum of the two " +
+				"above it: the left one, on the diagonal of Fibo(" + (l - 2) + "), and the right " +
+				"one, on the diagonal of Fibo(" + (l - 1) + "); past the edge, a cell is 0. " +
+				rules.map(function (r) { return r[0] + " = " + r[1] + " + " + r[2]; }).join("; ") + ".";
+		},
+		whySums: function (l, sum, previous, before) {
+			return "Step 3 of 3: each cell of the diagonals of Fibo(" + (l - 1) + ") and Fibo(" +
+				(l - 2) + ") is added once, so Fibo(" + l + ") = Fibo(" + (l - 1) + ") + Fibo(" +
+				(l - 2) + "): " + sum + " = " + previous + " + " + before + ".";
+		},
 		noWebAssembly: "This browser cannot run WebAssembly, which the program needs.",
 		failed: "The program could not be loaded: ",
 		languageName: "English",

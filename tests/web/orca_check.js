@@ -260,6 +260,74 @@ async function waitForStatus(page, running) {
 	}, { timeout: 20000 }, running);
 }
 
+// "Why?" after a run of 5, as a screen reader's user moves through it:
+// Tab from the ended run to line 5, Enter, Tab to Why?, Enter, Tab twice
+// to the next step's button, then Enter for each step.  Orca says each
+// step's words, as the page shows them, once.
+async function checkReasonSaid(engine, desktop, page, language) {
+	const start = desktop.said().length;
+	desktop.type("5");
+	desktop.keys("Return");
+	await waitForStatus(page, false);
+	await desktop.saidSince(start);
+	desktop.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Return");
+	await page.waitForFunction(function () {
+		return !document.getElementById("why-open").hidden;
+	}, { timeout: 10000 });
+	await desktop.saidSince(desktop.said().length, 500);
+	const heard = [];
+	for (const keys of [["Tab", "Return"], ["Tab", "Tab", "Return"], ["Return"]]) {
+		const mark = desktop.said().length;
+		const step = String(heard.length + 1);
+		desktop.keys(...keys);
+		await page.waitForFunction(function (want) {
+			return document.getElementById("why").dataset.step === want;
+		}, { timeout: 10000 }, step);
+		const words = spaced(await page.$eval("#why-text", function (e) { return e.textContent; }));
+		const said = spaced((await desktop.saidOnce(mark, [words])).join(" "));
+		heard.push({ step, words, times: said.split(words).length - 1, said });
+	}
+	const wrong = heard.filter(function (h) { return h.times !== 1; });
+	check(wrong.length === 0, `${engine}: in ${language}, Orca says each step of "Why?" for 5 once`,
+		JSON.stringify(wrong));
+	// Back in the terminal, Enter starts the next run.
+	await page.click("#terminal");
+	desktop.keys("Return");
+	await waitForStatus(page, true);
+	await desktop.saidSince(desktop.said().length, 500);
+}
+
+// After 19, the triangle's rows of the listing, each one item holding a
+// whole row, in order, read with Orca's own keys in its browse mode:
+// Orca+A leaves focus mode, then I goes from list item to list item.
+async function checkRowsInBrowseMode(engine, desktop, page) {
+	const start = desktop.said().length;
+	desktop.type("19");
+	desktop.keys("Return");
+	await waitForStatus(page, false);
+	await desktop.saidSince(start);
+	desktop.run("xdotool", ["keydown", "Insert", "key", "a", "keyup", "Insert"]);
+	await desktop.saidSince(desktop.said().length, 500);
+	const rows = listingLines(19).slice(0, 19);
+	const heard = [];
+	for (let k = 0; k < rows.length; ++k) {
+		const mark = desktop.said().length;
+		desktop.keys("i");
+		heard.push((await desktop.saidOnce(mark, [rows[k]], 5000)).join(" "));
+	}
+	// What Orca says of an item, without its echo of the key, its mark
+	// ("bullet"), and the full stop it ends a line with.
+	const itemText = function (said) {
+		return (said || "").replace(/^i\s+/, "").replace(/^(bullet|\d+\.)\s+/, "").replace(/\.$/, "");
+	};
+	const wrong = rows.map(function (row, k) {
+		return itemText(heard[k]) === row ? null :
+			`row ${k + 1}: ${JSON.stringify(heard[k])}, not ${JSON.stringify(row)}`;
+	}).filter(Boolean);
+	check(wrong.length === 0, `${engine}: in browse mode, the 19 rows of the triangle of 19 are read one by one, whole`,
+		wrong.slice(0, 5).join("; "));
+}
+
 // One engine's turn: Orca and the browser on a desktop of their own.
 async function checkEngine(engine, executable) {
 	const desktop = new Desktop();
@@ -347,40 +415,19 @@ async function checkEngine(engine, executable) {
 		const slow = delays.filter(function (d) { return d.first > FIRST_LINE_MS; });
 		check(slow.length === 0, `${engine}: the first line of every run within ${FIRST_LINE_MS} ms of the key`,
 			JSON.stringify(slow));
-		// After 19, the triangle's rows of the listing, each one item holding
-		// a whole row, in order, read with Orca's own keys in its browse
-		// mode: Orca+A leaves focus mode, then I goes from list item to list
-		// item.  In Chromium alone: in Firefox, Orca has been seen to read
-		// two of the longest rows (between 16 and 19) at one press, at rows
-		// that move with the list's layout, which is not yet understood.
-		if (engine !== "chromium") {
+		await checkReasonSaid(engine, desktop, page, "ro");
+		// The page in English, by its switch, loads again: "Why?" in its words.
+		const switched = desktop.said().length;
+		await page.click("#language");
+		await loaded(switched);
+		await checkReasonSaid(engine, desktop, page, "en");
+		// In Chromium alone: in Firefox, Orca has been seen to read two of
+		// the longest rows (between 16 and 19) at one press, at rows that
+		// move with the list's layout, which is not yet understood.
+		if (engine === "chromium")
+			await checkRowsInBrowseMode(engine, desktop, page);
+		else
 			console.log(`${engine}: the rows in browse mode are not checked here`);
-			return;
-		}
-		desktop.type("19");
-		desktop.keys("Return");
-		await waitForStatus(page, false);
-		await desktop.saidOnce(desktop.said().length, [ended(0, listingLines(19).pop())]);
-		desktop.run("xdotool", ["keydown", "Insert", "key", "a", "keyup", "Insert"]);
-		await desktop.saidSince(desktop.said().length, 500);
-		const rows = listingLines(19).slice(0, 19);
-		const heard = [];
-		for (let k = 0; k < rows.length; ++k) {
-			const mark = desktop.said().length;
-			desktop.keys("i");
-			heard.push((await desktop.saidOnce(mark, [rows[k]], 5000)).join(" "));
-		}
-		// What Orca says of an item, without its echo of the key, its mark
-		// ("bullet"), and the full stop it ends a line with.
-		const itemText = function (said) {
-			return (said || "").replace(/^i\s+/, "").replace(/^(bullet|\d+\.)\s+/, "").replace(/\.$/, "");
-		};
-		const wrong = rows.map(function (row, k) {
-			return itemText(heard[k]) === row ? null :
-				`row ${k + 1}: ${JSON.stringify(heard[k])}, not ${JSON.stringify(row)}`;
-		}).filter(Boolean);
-		check(wrong.length === 0, `${engine}: in browse mode, the 19 rows of the triangle of 19 are read one by one, whole`,
-			wrong.slice(0, 5).join("; "));
 	} finally {
 		await browser.close();
 		await desktop.down();

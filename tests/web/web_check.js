@@ -747,6 +747,159 @@ async function checkPictureLooks(page, where) {
 	await runAgain(page);
 }
 
+// What the open reason shows: its line and step, the words, and each lit
+// cell's place, what it is lit as, and its value.
+function reasonShown(page) {
+	return page.evaluate(function () {
+		const why = document.getElementById("why");
+		return { line: why.dataset.line, step: why.dataset.step,
+			text: document.getElementById("why-text").textContent,
+			expanded: document.getElementById("why-open").getAttribute("aria-expanded"),
+			lit: Array.from(document.querySelectorAll("#triangle [data-lit]"), function (cell) {
+				return cell.dataset.cell + ":" + cell.dataset.lit + ":" + cell.textContent;
+			}) };
+	});
+}
+
+// The cells a step of line l's reason lights, from the table's rows:
+// diagonal l, then in steps 2 and 3 diagonals l - 1 and l - 2.
+function reasonLit(l, step) {
+	const lit = [];
+	table.rows.forEach(function (row, k) {
+		row.forEach(function (value, m) {
+			const i = k + 1, j = m + 1, on = i + j - 1;
+			const as = on === l ? "sum" : step > 1 && on === l - 1 ? "previous" :
+				step > 1 && on === l - 2 ? "before" : null;
+			if (as)
+				lit.push(`${i},${j}:${as}:${value}`);
+		});
+	});
+	return lit;
+}
+
+const triples = (text) => Array.from(text.matchAll(/(\d+) = (\d+) \+ (\d+)/g), function (m) {
+	return m.slice(1).map(Number);
+});
+
+// "Why?" after 19: for every line from 3, its three steps light the cells
+// of its diagonal and of the two above, with their values, and say rules
+// and sums that hold for the table's numbers and the listing's; the arrow
+// keys and the buttons move forward and back, Tab reaches each control,
+// Escape, another line and a new run each close it.
+async function checkReason(page, where) {
+	await type(page, "19\r");
+	await waitForEnd(page);
+	const fibonacci = [0].concat(table.listings[19].split("\n").filter(function (line) {
+		return line.includes("=Fibo(");
+	}).map(function (line) { return Number(line.split("=")[0]); }));
+	const cell = (i, j) => (j >= 1 && j <= i ? table.rows[i - 1][j - 1] : 0);
+	const wrong = [];
+	const expect = function (what, ok, shown) {
+		if (!ok)
+			wrong.push(`${what}: ${JSON.stringify(shown)}`);
+	};
+	for (let l = 1; l <= 19; ++l) {
+		await page.click(`#lines button:nth-child(${l})`);
+		// The odd lines by keyboard, the even ones by the mouse.
+		const byKeys = l % 2 === 1;
+		if (byKeys) {
+			await page.focus("#why-open");
+			await page.keyboard.press("Enter");
+		} else {
+			await page.click("#why-open");
+		}
+		let shown = await reasonShown(page);
+		if (l <= 2) {
+			const steps = await page.$eval("#why-steps", function (e) { return e.hidden; });
+			expect(`line ${l}`, shown.line === String(l) && shown.step === "1" && steps &&
+				shown.text.includes(`Fibo(${l}) = 1.`), shown);
+			continue;
+		}
+		expect(`line ${l}, step 1`, shown.line === String(l) && shown.step === "1" &&
+			shown.expanded === "true" && JSON.stringify(shown.lit) === JSON.stringify(reasonLit(l, 1)) &&
+			shown.text.endsWith(` = ${fibonacci[l]}.`), shown);
+		if (byKeys)
+			await page.keyboard.press("ArrowRight");
+		else
+			await page.click("#why-next");
+		shown = await reasonShown(page);
+		const rules = [];
+		for (let i = Math.ceil((l + 1) / 2); i <= l; ++i)
+			rules.push([cell(i, l + 1 - i), cell(i - 1, l - i), cell(i - 1, l + 1 - i)]);
+		expect(`line ${l}, step 2`, shown.step === "2" &&
+			JSON.stringify(shown.lit) === JSON.stringify(reasonLit(l, 2)) &&
+			JSON.stringify(triples(shown.text)) === JSON.stringify(rules) &&
+			rules.every(function ([a, b, c]) { return a === b + c; }), shown);
+		if (byKeys)
+			await page.keyboard.press("ArrowRight");
+		else
+			await page.click("#why-next");
+		shown = await reasonShown(page);
+		const sums = triples(shown.text);
+		expect(`line ${l}, step 3`, shown.step === "3" &&
+			JSON.stringify(shown.lit) === JSON.stringify(reasonLit(l, 3)) &&
+			JSON.stringify(sums) === JSON.stringify([[fibonacci[l], fibonacci[l - 1], fibonacci[l - 2]]]) &&
+			fibonacci[l] === fibonacci[l - 1] + fibonacci[l - 2], shown);
+		// Past the last step nothing moves; then back to the first.
+		if (byKeys) {
+			await page.keyboard.press("ArrowRight");
+			const last = await reasonShown(page);
+			await page.keyboard.press("ArrowLeft");
+			await page.keyboard.press("ArrowLeft");
+			expect(`line ${l}, ArrowRight past step 3`, last.step === "3", last);
+		} else {
+			await page.click("#why-next");
+			const last = await reasonShown(page);
+			await page.click("#why-back");
+			await page.click("#why-back");
+			expect(`line ${l}, Next past step 3`, last.step === "3", last);
+		}
+		shown = await reasonShown(page);
+		expect(`line ${l}, back to step 1`, shown.step === "1" &&
+			JSON.stringify(shown.lit) === JSON.stringify(reasonLit(l, 1)), shown);
+	}
+	check(wrong.length === 0, `${where}: "Why?" for every line of 19 lights and says each step, ` +
+		"by keys and by buttons", wrong.slice(0, 3).join("; "));
+	// The chosen line, Why?, then each of the steps' buttons, in Tab's
+	// order, each with its focus shown.
+	await page.click("#lines button:nth-child(19)");
+	await page.keyboard.press("Tab");
+	const order = [await page.evaluate(function () { return document.activeElement.id; })];
+	await page.keyboard.press("Enter");
+	await page.keyboard.press("ArrowRight");
+	for (let k = 0; k < 2; ++k) {
+		await page.keyboard.press("Tab");
+		order.push(await page.evaluate(function () {
+			const style = getComputedStyle(document.activeElement);
+			return document.activeElement.id + (style.outlineStyle === "none" ? " unringed" : "");
+		}));
+	}
+	check(JSON.stringify(order) === JSON.stringify(["why-open", "why-back", "why-next"]),
+		`${where}: Tab goes from the line to Why?, then to each step's button, its focus shown`,
+		JSON.stringify(order));
+	await page.keyboard.press("Escape");
+	const escaped = await reasonShown(page);
+	const focus = await page.evaluate(function () { return document.activeElement.id; });
+	check(escaped.step === undefined && escaped.expanded === "false" && focus === "why-open" &&
+		JSON.stringify(escaped.lit) === JSON.stringify(reasonLit(19, 1)),
+		`${where}: Escape closes the reason, back to the line's diagonal and to Why?`,
+		JSON.stringify({ escaped, focus }));
+	await page.click("#why-open");
+	await page.click("#why-next");
+	await page.click("#lines button:nth-child(9)");
+	const other = await reasonShown(page);
+	check(other.step === undefined && other.text === "" &&
+		JSON.stringify(other.lit) === JSON.stringify(reasonLit(9, 1)),
+		`${where}: choosing another line closes the reason`, JSON.stringify(other));
+	await page.click("#why-open");
+	await page.click("#terminal");
+	await runAgain(page);
+	const again = await reasonShown(page);
+	const offered = await page.$eval("#why-open", function (e) { return !e.hidden; });
+	check(again.step === undefined && again.text === "" && !offered,
+		`${where}: a new run closes the reason`, JSON.stringify(again));
+}
+
 const axeSource = fs.readFileSync(path.join(modules, "axe-core", "axe.min.js"), "utf8");
 
 async function checkAxe(page, what) {
@@ -759,6 +912,37 @@ async function checkAxe(page, what) {
 		});
 	});
 	check(violations.length === 0, `${what}: axe-core finds no violation`, violations.join("; "));
+}
+
+// Each step of the reason for the last line shows whole: no sideways
+// scrolling, its words and its controls within the width, none cut.
+async function checkReasonFits(page, what) {
+	await page.click("#lines button:last-child");
+	await page.click("#why-open");
+	const cut = [];
+	for (let step = 1; step <= 3; ++step) {
+		const fit = await page.evaluate(function () {
+			const width = document.documentElement.clientWidth;
+			const parts = ["why-open", "why-text", "why-legend", "why-back", "why-next"].map(function (id) {
+				const element = document.getElementById(id);
+				const box = element.getBoundingClientRect();
+				return { id, shown: box.height > 0, left: box.left, right: box.right,
+					clipped: element.scrollWidth > element.clientWidth + 1 };
+			});
+			return { step: document.getElementById("why").dataset.step, width,
+				sideways: document.documentElement.scrollWidth > width, parts };
+		});
+		const bad = fit.parts.filter(function (part) {
+			return part.shown && (part.left < 0 || part.right > fit.width || part.clipped);
+		});
+		const missing = fit.parts.filter(function (part) {
+			return !part.shown && !(part.id === "why-legend" && step === 1);
+		});
+		if (fit.step !== String(step) || fit.sideways || bad.length || missing.length)
+			cut.push(JSON.stringify({ fit: fit.step, sideways: fit.sideways, bad, missing }));
+		await page.click("#why-next");
+	}
+	check(cut.length === 0, `${what}: each step of the reason shows whole`, cut.join("; "));
 }
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -850,6 +1034,8 @@ async function checkPhone(browser, address, where) {
 	});
 	check(clear.scrollbar !== null && clear.text <= clear.scrollbar,
 		`${where}: on a phone the text stands clear of the scrollbar`, JSON.stringify(clear));
+	await checkReasonFits(page, `${where}: on a phone, after 19`);
+	await page.click("#terminal");
 	await runAgain(page);
 	// No Ctrl on a touch screen: the keys under the terminal, tapped.
 	const keys = await page.evaluate(function () {
@@ -877,7 +1063,37 @@ async function checkPhone(browser, address, where) {
 	await checkFits(large, `${where}: at 200% zoom`);
 	await compareRun(large, `${where}: at 200% zoom, 19`, "19\r");
 	await checkFits(large, `${where}: at 200% zoom after 19`);
+	await checkReasonFits(large, `${where}: at 200% zoom, after 19`);
 	await large.close();
+}
+
+// In the reason's second step the three diagonals each stand out from
+// the unlit cells at 3:1, their figures on them at 4.5:1, and their
+// borders' patterns tell them apart without their colours, as the
+// legend's swatches show.
+async function checkReasonLooks(page, what) {
+	const looks = await page.evaluate(function () {
+		const style = function (selector) {
+			const element = document.querySelector(selector);
+			const rect = getComputedStyle(element.querySelector("rect"));
+			const text = element.querySelector("text");
+			return { fill: rect.fill, dashes: rect.strokeDasharray,
+				text: text ? getComputedStyle(text).fill : null };
+		};
+		const kinds = {};
+		for (const as of ["sum", "previous", "before"])
+			kinds[as] = { cell: style(`#triangle [data-lit="${as}"]`),
+				swatch: style(`#why-legend [data-swatch="${as}"]`) };
+		return { kinds, unlit: style("#triangle [data-cell]:not([data-lit])").fill };
+	});
+	const kinds = Object.values(looks.kinds);
+	const patterns = new Set(kinds.map(function (kind) { return kind.cell.dashes; }));
+	check(kinds.every(function ({ cell, swatch }) {
+		return contrast(cell.fill, looks.unlit) >= 3 && contrast(cell.text, cell.fill) >= 4.5 &&
+			swatch.fill === cell.fill && swatch.dashes === cell.dashes;
+	}) && patterns.size === 3,
+	`${what}: the reason's three diagonals stand out at 3:1, their figures at 4.5:1, each with a ` +
+		"border of its own, as the legend shows", JSON.stringify(looks));
 }
 
 async function checkSchemes(browser, address, where) {
@@ -893,6 +1109,13 @@ async function checkSchemes(browser, address, where) {
 			await waitForEnd(page);
 			await page.click("#lines button:nth-child(3)");
 			await checkAxe(page, `${where}: ${scheme}, ${name}, after a run`);
+			await page.click("#why-open");
+			for (let step = 1; step <= 3; ++step) {
+				await checkAxe(page, `${where}: ${scheme}, ${name}, the reason's step ${step}`);
+				if (step === 2 && name === "desktop")
+					await checkReasonLooks(page, `${where}: ${scheme}`);
+				await page.click("#why-next");
+			}
 			await page.close();
 		}
 	}
@@ -1432,6 +1655,10 @@ async function main() {
 			}
 			for (const n of [1, 5, 19])
 				await checkPicture(page, where, n);
+			// Before the keyboard's check: once the focus has left the page
+			// for a headless firefox's own, Enter there presses no button of
+			// the page again.
+			await checkReason(page, where);
 			await checkInputPaths(page, where);
 			if (devtools)
 				await checkScreenReader(page, where);
