@@ -1,4 +1,4 @@
-// The help's forms, as tests/CMakeLists.txt lists them: each system that
+// The help's forms, as docs/usage.tsv lists them: each system that
 // shows the help, whether a sole /? asks for it there, and where the help
 // sends the reader.  Each form's text is TEXTS/help-SYSTEM.txt.
 #pragma once
