@@ -1,4 +1,4 @@
-# cmake -DCI=.ci/run -DPRESETS=CMakePresets.json -P .ci/candidates.cmake:
+# cmake -DPRESETS=CMakePresets.json -P .ci/candidates.cmake:
 # each package CI installs has a candidate in the suite this machine
 # follows, as apt-cache policy says in the C locale; CI runs it here and in
 # each suite's chroot.
@@ -22,7 +22,7 @@ foreach(name IN LISTS listed)
 endforeach()
 if(missing)
 	list(JOIN missing " " missing)
-	message(FATAL_ERROR "${CI} installs packages that this suite has no candidate for: ${missing}")
+	message(FATAL_ERROR "CI installs packages that this suite has no candidate for: ${missing}")
 endif()
 list(LENGTH listed count)
 message(STATUS "Each of the ${count} packages CI installs has a candidate in this machine's suite")

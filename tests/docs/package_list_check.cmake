@@ -1,4 +1,4 @@
-# cmake -DCI=.ci/run -DPRESETS=CMakePresets.json -DCONTROL=debian/control -DFILES=a;b
+# cmake -DPRESETS=CMakePresets.json -DCONTROL=debian/control -DFILES=a;b
 #   -P package_list_check.cmake:
 # the packages CI installs (ci_packages.cmake) are the one list: every
 # package that FILES tell the reader to apt-get install, and every
@@ -11,7 +11,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/ci_packages.cmake")
 function(expect_listed package where)
 	string(REGEX REPLACE ":[a-z0-9]+$" "" name "${package}")
 	if(NOT name IN_LIST listed)
-		message(SEND_ERROR "${where} names ${package}, which ${CI} does not install")
+		message(SEND_ERROR "${where} names ${package}, which CI does not install (CMakePresets.json)")
 	endif()
 endfunction()
 

@@ -90,77 +90,98 @@ TEST(Program, WritesTheReadmesExample)
 	expect_outcome(r, session.erase(typed_at, typed.size()), "", 0);
 }
 
-// Each example session of both manual pages is what the program writes:
-// "$ triunghi" with what is typed at the prompt (in bold, as the terminal
-// echoes it) as the input, "$ echo N > FILE" then "$ triunghi < FILE" with
-// the file as the input.  An example of any other command fails, so that
-// no example goes unchecked.
+// A line of a manual page's example as its reader sees it: "\ " a blank,
+// "\-" a minus; what is typed stands between "\fB" and "\fP".
+struct example_line {
+	std::string shown;
+	std::string typed;
+};
+
+example_line as_read(std::string line)
+{
+	for (const auto& [from, to] : {std::pair{"\\ ", " "}, {"\\-", "-"}})
+		for (std::size_t at; (at = line.find(from)) != std::string::npos;)
+			line.replace(at, std::string(from).size(), to);
+	example_line read;
+	for (std::size_t at = 0; at < line.size();) {
+		const std::size_t bold = line.find("\\fB", at);
+		read.shown += line.substr(at, bold - at);
+		if (bold == std::string::npos)
+			break;
+		const std::size_t end = line.find("\\fP", bold);
+		read.typed += line.substr(bold + 3, end - bold - 3);
+		at = end == std::string::npos ? line.size() : end + 3;
+	}
+	return read;
+}
+
+// The example sessions of a manual page's source: each .EX block's lines.
+std::vector<std::vector<std::string>> examples_of(const std::string& page)
+{
+	std::ifstream source(page);
+	std::vector<std::vector<std::string>> examples;
+	bool inside = false;
+	for (std::string line; std::getline(source, line);) {
+		if (line == ".EX")
+			examples.emplace_back();
+		if (line == ".EX" || line == ".EE")
+			inside = line == ".EX";
+		else if (inside)
+			examples.back().push_back(line);
+	}
+	return examples;
+}
+
+// The run of an example's command: "triunghi", with what is typed as its
+// input, or "triunghi < FILE", with a file an earlier "echo N > FILE" made;
+// none for the echo, and a failure for any other command.
+std::optional<launch> command_run(const std::string& typed,
+                                  std::map<std::string, std::string>& files)
+{
+	std::istringstream words(typed);
+	const std::vector<std::string> command{std::istream_iterator<std::string>(words), {}};
+	if (command == std::vector<std::string>{"triunghi"})
+		return launch{};
+	if (command.size() == 4 && command[0] == "echo" && command[2] == ">") {
+		files[command[3]] = command[1] + "\n";
+		return std::nullopt;
+	}
+	if (command.size() == 3 && command[0] == "triunghi" && command[1] == "<" &&
+	    files.contains(command[2]))
+		return launch{.input = files[command[2]]};
+	ADD_FAILURE() << "an example the test cannot run: " << typed;
+	return std::nullopt;
+}
+
+// Each example session of both manual pages is what the program writes,
+// command by command.  An example of a command the test cannot run fails,
+// so that no example goes unchecked.
 TEST(Program, WritesTheManualsExamples)
 {
 	for (const char* page : {"triunghi.1.in", "triunghi.ro.1.in"}) {
 		SCOPED_TRACE(page);
-		std::ifstream source(std::string(TRIUNGHI_DOCS "/") + page);
-		std::vector<std::vector<std::string>> examples;
-		bool inside = false;
-		for (std::string line; std::getline(source, line);) {
-			if (line == ".EX" || line == ".EE") {
-				inside = line == ".EX";
-				if (inside)
-					examples.emplace_back();
-			} else if (inside) {
-				examples.back().push_back(line);
-			}
-		}
+		const auto examples = examples_of(std::string(TRIUNGHI_DOCS "/") + page);
 		ASSERT_EQ(examples.size(), 2U) << "the page's examples are not the two the test knows";
 		std::map<std::string, std::string> files;
 		for (const auto& lines : examples) {
 			std::optional<launch> run;
 			std::string expected;
 			auto check = [&] {
-				if (run) {
-					SCOPED_TRACE(run->input);
+				if (run)
 					expect_outcome(run_program(program, *run), expected, "", 0);
-				}
-				run.reset();
 				expected.clear();
 			};
-			for (std::string line : lines) {
-				// As the page's reader sees it: "\ " a blank, "\-" a minus;
-				// what is typed stands between "\fB" and "\fP".
-				for (const auto& [from, to] : {std::pair{"\\ ", " "}, {"\\-", "-"}})
-					for (std::size_t at; (at = line.find(from)) != std::string::npos;)
-						line.replace(at, std::string(from).size(), to);
-				std::string typed;
-				std::string shown;
-				for (std::size_t at = 0; at < line.size();) {
-					const std::size_t bold = line.find("\\fB", at);
-					shown += line.substr(at, bold - at);
-					if (bold == std::string::npos)
-						break;
-					const std::size_t end = line.find("\\fP", bold);
-					typed += line.substr(bold + 3, end - bold - 3);
-					at = end == std::string::npos ? line.size() : end + 3;
-				}
-				if (!shown.starts_with("$ ")) {
-					ASSERT_TRUE(run) << "output with no command: " << line;
-					// The line end after what is typed is the terminal's echo.
-					run->input += typed.empty() ? "" : typed + "\n";
-					expected += typed.empty() ? shown + "\n" : shown;
+			for (const std::string& line : lines) {
+				const example_line read = as_read(line);
+				if (read.shown.starts_with("$ ")) {
+					check();
+					run = command_run(read.typed, files);
 					continue;
 				}
-				check();
-				std::istringstream words(typed);
-				std::vector<std::string> command{std::istream_iterator<std::string>(words), {}};
-				if (command == std::vector<std::string>{"triunghi"}) {
-					run = launch{};
-				} else if (command.size() == 4 && command[0] == "echo" && command[2] == ">") {
-					files[command[3]] = command[1] + "\n";
-				} else if (command.size() == 3 && command[0] == "triunghi" && command[1] == "<" &&
-				           files.contains(command[2])) {
-					run = launch{.input = files[command[2]]};
-				} else {
-					FAIL() << "an example the test cannot run: " << typed;
-				}
+				ASSERT_TRUE(run) << "output with no command: " << line;
+				// The line end after what is typed is the terminal's echo.
+				run->input += read.typed.empty() ? "" : read.typed + "\n";
+				expected += read.typed.empty() ? read.shown + "\n" : read.shown;
 			}
 			check();
 		}
