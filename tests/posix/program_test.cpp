@@ -178,7 +178,10 @@ TEST(Program, WritesTheManualsExamples)
 					run = command_run(read.typed, files);
 					continue;
 				}
-				ASSERT_TRUE(run) << "output with no command: " << line;
+				if (!run) {
+					ADD_FAILURE() << "output with no command: " << line;
+					return;
+				}
 				// The line end after what is typed is the terminal's echo.
 				run->input += read.typed.empty() ? "" : read.typed + "\n";
 				expected += read.typed.empty() ? read.shown + "\n" : read.shown;
