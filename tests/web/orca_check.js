@@ -201,8 +201,16 @@ class Desktop {
 	// their order, and then nothing more for a moment; or, if it has not
 	// within the timeout, once it has been quiet a while.
 	async saidOnce(mark, phrases, timeout = 10000) {
+		return this.saidUntil(mark, function (said) { return inOrder(said, phrases).missing === null; },
+			timeout);
+	}
+
+	// What Orca said from the mark on, once what it said makes done true,
+	// and then nothing more for a moment; or, if it does not within the
+	// timeout, once it has been quiet a while.
+	async saidUntil(mark, done, timeout) {
 		for (const deadline = Date.now() + timeout; Date.now() < deadline; await sleep(50)) {
-			if (inOrder(this.said().slice(mark), phrases).missing === null)
+			if (done(this.said().slice(mark)))
 				return this.saidSince(mark, 400);
 		}
 		return this.saidSince(mark);
@@ -310,16 +318,18 @@ async function checkRowsInBrowseMode(engine, desktop, page) {
 	await desktop.saidSince(desktop.said().length, 500);
 	const rows = listingLines(19).slice(0, 19);
 	const heard = [];
-	for (let k = 0; k < rows.length; ++k) {
-		const mark = desktop.said().length;
-		desktop.keys("i");
-		heard.push((await desktop.saidOnce(mark, [rows[k]], 5000)).join(" "));
-	}
 	// What Orca says of an item, without its echo of the key, its mark
 	// ("bullet"), and the full stop it ends a line with.
 	const itemText = function (said) {
 		return (said || "").replace(/^i\s+/, "").replace(/^(bullet|\d+\.)\s+/, "").replace(/\.$/, "");
 	};
+	for (let k = 0; k < rows.length; ++k) {
+		const mark = desktop.said().length;
+		desktop.keys("i");
+		heard.push((await desktop.saidUntil(mark, function (said) {
+			return itemText(said.join(" ")) === rows[k];
+		}, 5000)).join(" "));
+	}
 	const wrong = rows.map(function (row, k) {
 		return itemText(heard[k]) === row ? null :
 			`row ${k + 1}: ${JSON.stringify(heard[k])}, not ${JSON.stringify(row)}`;
