@@ -153,6 +153,34 @@ std::optional<launch> command_run(const std::string& typed,
 	return std::nullopt;
 }
 
+// One example session: each command's run writes the lines after it.
+void expect_session(const std::vector<std::string>& lines,
+                    std::map<std::string, std::string>& files)
+{
+	std::optional<launch> run;
+	std::string expected;
+	auto check = [&] {
+		if (run)
+			expect_outcome(run_program(program, *run), expected, "", 0);
+		expected.clear();
+	};
+	for (const std::string& line : lines) {
+		const example_line read = as_read(line);
+		if (read.shown.starts_with("$ ")) {
+			check();
+			run = command_run(read.typed, files);
+		} else if (!run) {
+			ADD_FAILURE() << "output with no command: " << line;
+			return;
+		} else {
+			// The line end after what is typed is the terminal's echo.
+			run->input += read.typed.empty() ? "" : read.typed + "\n";
+			expected += read.typed.empty() ? read.shown + "\n" : read.shown;
+		}
+	}
+	check();
+}
+
 // Each example session of both manual pages is what the program writes,
 // command by command.  An example of a command the test cannot run fails,
 // so that no example goes unchecked.
@@ -163,31 +191,8 @@ TEST(Program, WritesTheManualsExamples)
 		const auto examples = examples_of(std::string(TRIUNGHI_DOCS "/") + page);
 		ASSERT_EQ(examples.size(), 2U) << "the page's examples are not the two the test knows";
 		std::map<std::string, std::string> files;
-		for (const auto& lines : examples) {
-			std::optional<launch> run;
-			std::string expected;
-			auto check = [&] {
-				if (run)
-					expect_outcome(run_program(program, *run), expected, "", 0);
-				expected.clear();
-			};
-			for (const std::string& line : lines) {
-				const example_line read = as_read(line);
-				if (read.shown.starts_with("$ ")) {
-					check();
-					run = command_run(read.typed, files);
-					continue;
-				}
-				if (!run) {
-					ADD_FAILURE() << "output with no command: " << line;
-					return;
-				}
-				// The line end after what is typed is the terminal's echo.
-				run->input += read.typed.empty() ? "" : read.typed + "\n";
-				expected += read.typed.empty() ? read.shown + "\n" : read.shown;
-			}
-			check();
-		}
+		for (const auto& lines : examples)
+			expect_session(lines, files);
 	}
 }
 
