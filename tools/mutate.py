@@ -24,8 +24,8 @@ Usage:
 The mutants are made from the work tree (MUT_SOURCE, else the current
 folder), and each worker's clone of it, under MUT_ROOT/w<k>, holds the
 work tree too, committed or not (tools/mutation/workers.py).  Each worker's
-build and ctest run as many jobs as the machine has processors, shared
-among the workers.  Results go to MUT_ROOT/results.json; nothing is
+build and ctest run twice as many jobs as the machine has processors,
+shared among the workers.  Results go to MUT_ROOT/results.json; nothing is
 committed anywhere.
 """
 

@@ -30,6 +30,7 @@ CPU_LIMIT = 120  # seconds of processor time for each test's process
 
 
 def jobs(workers):
-    """The jobs of each worker's build and ctest: the machine's processors,
-    shared among the workers."""
-    return max(1, (os.cpu_count() or 1) // max(1, workers))
+    """The jobs of each worker's build and ctest: twice the machine's
+    processors, shared among the workers, as most tests wait (on a terminal,
+    a pipe or a child) more than they compute."""
+    return max(1, -(-2 * (os.cpu_count() or 1) // max(1, workers)))
