@@ -117,7 +117,7 @@ window.triunghiPicture = function (say) {
 			button.scrollIntoView({ block: "start", inline: "nearest" });
 	}
 
-	// Step step of the reason for line l, from the module's table: the
+	// The given step of the reason for line l, from the module's table: the
 	// first lights the diagonal alone.
 	function stepOf(program, l, step) {
 		return window.triunghiReason.reason(l, step, { cell: program.cell, sum: program.diagonal_sum },
