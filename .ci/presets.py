@@ -25,8 +25,9 @@ PRESETS = json.load(open(os.path.join(ROOT, "CMakePresets.json"), encoding="utf-
 CONFIGURE = {p["name"]: p for p in PRESETS["configurePresets"]}
 WORKFLOWS = {p["name"]: p for p in PRESETS["workflowPresets"]}
 CHECKS = PRESETS.get("vendor", {}).get("triunghi", {}).get("checks", {})
-# CI's own checks, before the workflows, in the order they are listed.
-OWN = ["lint", "deb", "binnmu", "chroot", "trixie", "unstable", "bench"]
+# CI's own checks: those the table declares that are no workflow, in its
+# order, before the workflows.
+OWN = [name for name in CHECKS if name not in WORKFLOWS]
 
 
 def once(names):
