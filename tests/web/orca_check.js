@@ -4,9 +4,10 @@
 // user meets it.  Orca speaks through speechd, the tests' stand-in
 // (tests/web/speechd/), which plays nothing and writes each utterance to a
 // file; the keys are X key events (xdotool), as a keyboard sends them.  For
-// the hint when the terminal takes the focus, and for runs of 5, 19, 0, 20
-// and 12 then Ctrl+C, the utterances must hold the expected phrases, in
-// their order, and never xterm.js's "too much output".
+// the hint when the terminal takes the focus, for runs of 5, 19, 0, 20 and
+// 12 then Ctrl+C and for Ctrl+D, for the steps of "Why?", and for the rows
+// of 19 read again in browse mode, the utterances must hold the expected
+// phrases, in their order, and never xterm.js's "too much output".
 //
 // Usage: node tests/web/orca_check.js site node_modules cases.json ENGINE BROWSER [ENGINE BROWSER]
 // ENGINE is chromium or firefox.  The engines take turns, and so do checks
@@ -298,8 +299,19 @@ async function checkReasonSaid(engine, desktop, page, language) {
 	const wrong = heard.filter(function (h) { return h.times !== 1; });
 	check(wrong.length === 0, `${engine}: in ${language}, Orca says each step of "Why?" for 5 once`,
 		JSON.stringify(wrong));
-	// Back in the terminal, Enter starts the next run.
-	await page.click("#terminal");
+	// Back in the terminal by Shift+Tab, as its user goes back, and Orca
+	// with it in focus mode; there Enter starts the next run.  (A click of
+	// the page's own, not the user's, moves the focus and leaves Orca in
+	// browse mode, where the next digit typed is its heading key.)
+	const inTerminal = function () {
+		return page.evaluate(function () {
+			return document.getElementById("terminal").contains(document.activeElement);
+		});
+	};
+	for (let k = 0; k < 12 && !await inTerminal(); ++k)
+		desktop.keys("shift+Tab");
+	check(await inTerminal(), `${engine}: Shift+Tab goes back from "Why?" to the terminal`, "");
+	await desktop.saidSince(desktop.said().length, 500);
 	desktop.keys("Return");
 	await waitForStatus(page, true);
 	await desktop.saidSince(desktop.said().length, 500);
@@ -314,6 +326,8 @@ async function checkRowsInBrowseMode(engine, desktop, page) {
 	desktop.keys("Return");
 	await waitForStatus(page, false);
 	await desktop.saidSince(start);
+	const status = await page.$eval("#status", function (e) { return e.textContent; });
+	check(status.includes(listingLines(19).pop()), `${engine}: the terminal takes 19 and lists it`, status);
 	desktop.run("xdotool", ["keydown", "Insert", "key", "a", "keyup", "Insert"]);
 	await desktop.saidSince(desktop.said().length, 500);
 	const rows = listingLines(19).slice(0, 19);
@@ -431,13 +445,7 @@ async function checkEngine(engine, executable) {
 		await page.click("#language");
 		await loaded(switched);
 		await checkReasonSaid(engine, desktop, page, "en");
-		// In Chromium alone: in Firefox, Orca has been seen to read two of
-		// the longest rows (between 16 and 19) at one press, at rows that
-		// move with the list's layout, which is not yet understood.
-		if (engine === "chromium")
-			await checkRowsInBrowseMode(engine, desktop, page);
-		else
-			console.log(`${engine}: the rows in browse mode are not checked here`);
+		await checkRowsInBrowseMode(engine, desktop, page);
 	} finally {
 		await browser.close();
 		await desktop.down();
