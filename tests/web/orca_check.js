@@ -8,6 +8,7 @@
 // 12 then Ctrl+C and for Ctrl+D, for the steps of "Why?", and for the rows
 // of 19 read again in browse mode, the utterances must hold the expected
 // phrases, in their order, and never xterm.js's "too much output".
+// TRIUNGHI_ORCA_LOADS=N checks the hint at N loads in a row.
 //
 // Usage: node tests/web/orca_check.js site node_modules cases.json ENGINE BROWSER [ENGINE BROWSER]
 // ENGINE is chromium or firefox.  The engines take turns, and so do checks
@@ -389,21 +390,30 @@ async function checkEngine(engine, executable) {
 			return desktop.saidSince(mark);
 		};
 		// At load the terminal takes the focus: its input is said with the
-		// hint.  Loaded once more, saying so, where Orca missed it: Orca has
-		// been seen to say only that it is in focus mode, when the focus
-		// came while it was still reading the page in.
-		let atLoad = await loaded(0);
-		const hint = await page.$eval("#hint", function (e) { return e.textContent; });
-		const toldAtLoad = (said) => inOrder(said, ["Intrarea terminalului", hint]).missing === null;
-		if (!toldAtLoad(atLoad)) {
-			console.log(`${engine}: at load, Orca missed the input or its hint (${JSON.stringify(atLoad)}); ` +
-				"loading the page again");
-			const mark = desktop.said().length;
-			await page.reload();
-			atLoad = await loaded(mark);
+		// hint, at each of TRIUNGHI_ORCA_LOADS loads (1 unless set).  One
+		// load more is allowed, saying so, where Orca missed them, once in
+		// a run: Orca has been seen to say only that it is in focus mode,
+		// when the focus came while it was still reading the page in.
+		const toldAtLoad = async function (said) {
+			const hint = await page.$eval("#hint", function (e) { return e.textContent; });
+			return inOrder(said, ["Intrarea terminalului", hint]).missing === null;
+		};
+		const loads = Math.max(1, Number(process.env.TRIUNGHI_ORCA_LOADS) || 1);
+		let missedLoads = 0;
+		for (let k = 0, mark = 0; k < loads; ++k, mark = desktop.said().length) {
+			if (k > 0)
+				await page.reload();
+			let atLoad = await loaded(mark);
+			if (!await toldAtLoad(atLoad) && missedLoads++ === 0) {
+				console.log(`${engine}: at load ${k + 1}, Orca missed the input or its hint ` +
+					`(${JSON.stringify(atLoad)}); loading the page again`);
+				const again = desktop.said().length;
+				await page.reload();
+				atLoad = await loaded(again);
+			}
+			check(await toldAtLoad(atLoad), `${engine}: at load ${k + 1} of ${loads}, the terminal's input is said ` +
+				"with the hint", JSON.stringify(atLoad));
 		}
-		check(toldAtLoad(atLoad), `${engine}: at load, the terminal's input is said with the hint`,
-			JSON.stringify(atLoad));
 		// Each run once: the keys, Enter's time, and what Orca then says, in
 		// order, and how soon; then Enter, which starts the next run, whose
 		// prompt Orca must say.
