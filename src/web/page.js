@@ -176,14 +176,17 @@
 
 	// What a screen reader hears of a run: the prompt as the run starts,
 	// then, after it, its lines (speech.js) and the status, each a
-	// paragraph added to the log.  The first follows the run's end once
-	// the browser has drawn it, two frames on; each other follows the last
-	// two frames and a fifth of a second after it: Chromium hands a
-	// screen reader the changes of
-	// a few frames in no set order (Orca then said a listing's lines
-	// shuffled), and a page cannot see when the screen reader took a line.
-	// The screen reader says them at its own pace.  Each run's
-	// announcements are its own: a new run stops the last one's.
+	// paragraph added to the log, which the screen reader says at its own
+	// pace.  The first follows the run's end once the browser has drawn
+	// it, two frames on; each other follows the last two frames and a
+	// fifth of a second after it.  Chromium hands a screen reader the
+	// changes it has gathered over a few frames in no set order: a run's
+	// lines given at once, or a frame apart, reached Orca shuffled, the
+	// status before the rows; one paragraph growing by a line was said as
+	// one utterance, its rows run together.  A page cannot see when the
+	// screen reader has taken a line, so it gives them further apart than
+	// that.  Each run's announcements are its own: a new run stops the
+	// last one's.
 	const LINE_APART = 200;
 	let runs = 0;
 	function drawn(apart) {
