@@ -25,10 +25,11 @@ module.exports = {
 		{ files: ["src/web/page.js"], env: { browser: true }, globals: { Terminal: "readonly" } },
 		{ files: ["src/web/words.js", "src/web/runtime.js", "src/web/picture.js", "src/web/offline.js"],
 			env: { browser: true } },
-		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web", "bench/line_editing"],
+		{ files: ["src/web/build_site.js", "tests/web/*.js", "bench/web", "bench/line_editing",
+			"bench/page_line_editing"],
 			env: { node: true } },
 		// Functions that run in the page, where the check has loaded axe-core.
-		{ files: ["tests/web/*.js", "bench/web"], env: { browser: true },
+		{ files: ["tests/web/*.js", "bench/web", "bench/page_line_editing"], env: { browser: true },
 			globals: { axe: "readonly" } },
 	],
 };
