@@ -69,7 +69,9 @@ check_release() {
 		snapshot=(-DTRIUNGHI_SNAPSHOT=ON)
 	fi
 	cmake --preset release "${snapshot[@]}"
-	cmake --build --preset release
+	# The web check hears the page with Orca, which runs once per user: the
+	# release's web package would wait its turn to hear it again.
+	TRIUNGHI_ORCA_HEARD_BY="CI's web check" cmake --build --preset release
 	ctest --preset release
 }
 

@@ -14,7 +14,8 @@
 // ENGINE is chromium or firefox.  The engines take turns, and so do checks
 // run side by side (a lock in the temporary folder): Orca runs once per
 // user.  Exits with 77, saying why, where Orca or its setting cannot start,
-// unless TRIUNGHI_REQUIRE_ORCA is set, as CI sets it: then that fails.
+// unless TRIUNGHI_REQUIRE_ORCA is set, as CI sets it: then that fails; and
+// with 77 where TRIUNGHI_ORCA_HEARD_BY names another check of the tree.
 "use strict";
 
 const childProcess = require("child_process");
@@ -463,6 +464,13 @@ async function checkEngine(engine, executable) {
 }
 
 async function main() {
+	// Orca runs once per user, so two checks of one tree would take turns:
+	// CI's release, whose web package its web check has heard already,
+	// names that check here.
+	if (process.env.TRIUNGHI_ORCA_HEARD_BY) {
+		console.log(`orca_check: skipped: ${process.env.TRIUNGHI_ORCA_HEARD_BY} hears this page`);
+		process.exit(SKIP);
+	}
 	for (const command of ["orca", "Xvfb", "dbus-launch", "gsettings", "openbox", "xdotool"])
 		if (!found(command))
 			skip(command + " is not installed (orca at-spi2-core xvfb dbus-x11 openbox xdotool)");
